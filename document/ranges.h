@@ -13,6 +13,10 @@ struct FloatRange {
     float lo, hi;
     constexpr bool Contains(float v) const { return lo <= v && v <= hi; }
 };
+struct DoubleRange {
+    double lo, hi;
+    constexpr bool Contains(double v) const { return lo <= v && v <= hi; }
+};
 
 // The document's.
 inline constexpr IntRange kEditorStepsRange{1, 20};
