@@ -11,6 +11,8 @@
 #include "app/document_commands.h"
 #include "app/help_launcher.h"
 #include "app/help_topics.h"
+#include "app/measures_panel.h"
+#include "app/rings_dialog.h"
 #include "app/small_dialogs.h"
 #include "app/split_wnd.h"
 #include "app/wx_prompter.h"
@@ -20,6 +22,7 @@
 #include "export/template_printout.h"
 #include "resources/art.h"
 #include "resources/dimension_texts.h"
+#include "resources/measure_texts.h"
 #include "resources/strings.h"
 #include "resources/ui_texts.h"
 #include "resources/wx_commands.h"
@@ -69,9 +72,22 @@ CMainFrame::CMainFrame(AppContext& context)
             c.bPreviewBarShown = m_pPreviewBar != nullptr && m_aui.GetPane(m_pPreviewBar).IsShown();
             c.bStatusBarShown = GetStatusBar() != nullptr && GetStatusBar()->IsShown();
             c.bEditorActive = m_pActiveView == m_pEditorView;
+            c.bMeasuresShown = m_pMeasures != nullptr && m_aui.GetPane(m_pMeasures).IsShown();
             c.nRecentFiles = static_cast<int>(m_context.recentFiles.Entries().size());
         });
     m_aui.AddPane(m_pSplitter, wxAuiPaneInfo().Name("views").CenterPane());
+    m_pMeasures = new CMeasuresPanel(this, context.settings, context.prompter,
+                                     [this] { m_pEditorView->InvalidateDrawing(); });
+    m_aui.AddPane(m_pMeasures,
+                  wxAuiPaneInfo()
+                      .Name("measures")
+                      .Caption(Wx(text::kMeasuresCaption))
+                      .Right()
+                      .BestSize(m_pMeasures->GetBestSize())
+                      .MinSize(m_pMeasures->GetBestSize())
+                      .Show(GetIntInRange(context.settings, measures_panel_keys::kSection,
+                                          measures_panel_keys::kShown, 0, 0, 1) != 0));
+    m_pEditorView->SetOverlaySource([this] { return MeasuresOverlay(); });
 
     BuildMenus();
     BuildToolbars();
@@ -123,6 +139,8 @@ void CMainFrame::BindCommands() {
         bar->Show(!bar->IsShown());
         SendSizeEvent();
     });
+    c.Handle(Command::ViewMeasures, [this] { ToggleMeasures(); });
+    c.Handle(Command::SegmentedRings, [this] { RunRingsDialog(); });
     c.Handle(Command::Split, [this] { m_pSplitter->StartTracking(); });
     // With two panes the next and the previous pane are the same: the other.
     for (const Command pane : {Command::NextPane, Command::PreviousPane}) {
@@ -404,8 +422,9 @@ void CMainFrame::PrintTemplate() {
         m_context.prompter.ShowMessage(*refusal);
         return;
     }
-    ShowPrintPreview(std::make_unique<TemplatePrintout>(m_context.doc),
-                     std::make_unique<TemplatePrintout>(m_context.doc), Wx(text::kTemplateCaption));
+    ShowPrintPreview(std::make_unique<TemplatePrintout>(m_context.doc, InnerWall()),
+                     std::make_unique<TemplatePrintout>(m_context.doc, InnerWall()),
+                     Wx(text::kTemplateCaption));
 }
 
 void CMainFrame::ShowPrintPreview(std::unique_ptr<wxPrintout> shown,
@@ -423,6 +442,20 @@ void CMainFrame::ShowPrintPreview(std::unique_ptr<wxPrintout> shown,
     frame->Show();
 }
 
+void CMainFrame::RunRingsDialog() {
+    CDlgRings dialog(
+        this, m_context.doc, m_pMeasures->Inputs().measure, m_pMeasures->Inputs().rings,
+        [this](std::vector<Ring> rings) {
+            m_bands = std::move(rings);
+            m_pEditorView->InvalidateDrawing();
+        },
+        [this](std::unique_ptr<wxPrintout> printout) {
+            PrintThroughDialog(this, *printout, m_context.printData, m_context.prompter);
+        });
+    dialog.ShowModal();
+    m_pMeasures->SetRingInputs(dialog.Inputs());
+}
+
 void CMainFrame::OnPrintSetup() {
     wxPageSetupDialogData data(m_context.printData);
     wxPageSetupDialog dialog(this, &data);
@@ -435,6 +468,36 @@ void CMainFrame::TogglePane(wxWindow* bar) {
     wxAuiPaneInfo& pane = m_aui.GetPane(bar);
     pane.Show(!pane.IsShown());
     m_aui.Update();
+}
+
+void CMainFrame::ToggleMeasures() {
+    wxAuiPaneInfo& pane = m_aui.GetPane(m_pMeasures);
+    pane.Show(!pane.IsShown());
+    m_aui.Update();
+    m_context.settings.WriteInt(measures_panel_keys::kSection, measures_panel_keys::kShown,
+                                pane.IsShown() ? 1 : 0);
+    UpdateMeasures();
+}
+
+void CMainFrame::UpdateMeasures() {
+    if (m_pMeasures == nullptr || !m_aui.GetPane(m_pMeasures).IsShown()) return;
+    // Measured again only when the shape or an input changed: idle time comes
+    // after every step of a drag.
+    const std::vector<MovedPoint> moved = m_pEditorView->Tools().MovedPoints();
+    m_pMeasures->ShowFigures(
+        m_panelMeasures.Measure(m_context.doc, m_pMeasures->Inputs().measure, moved),
+        m_context.doc.m_units.display);
+}
+
+EditorOverlay CMainFrame::MeasuresOverlay() {
+    return OverlayOf(m_editorMeasures.Measure(m_context.doc, m_pMeasures->Inputs().measure),
+                     m_bands, m_context.doc.m_units);
+}
+
+std::vector<std::vector<OutlinePoint>> CMainFrame::InnerWall() {
+    const std::optional<VesselMeasures>& measures =
+        m_editorMeasures.Measure(m_context.doc, m_pMeasures->Inputs().measure);
+    return measures ? measures->innerWall : std::vector<std::vector<OutlinePoint>>{};
 }
 
 void CMainFrame::OnContextHelp(wxHelpEvent& event) {
@@ -511,6 +574,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
 void CMainFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();
     UpdateStatusPanes();
+    UpdateMeasures();
 }
 
 }  // namespace orvanel

@@ -15,11 +15,13 @@
 #include "app/document_life.h"
 #include "app/recent_files.h"
 #include "app/window_placement.h"
+#include "measure/measure_panel.h"
 #include "preview/gl_view.h"
 
 namespace orvanel {
 
 class CDlgSelectView;
+class CMeasuresPanel;
 class CSplitWndEx;
 class CTavrinEditorView;
 class DocumentCommands;
@@ -58,6 +60,7 @@ public:
     wxAuiToolBar* EditBar() const { return m_pEditBar; }
     wxAuiToolBar* PreviewBar() const { return m_pPreviewBar; }
     wxAuiManager& Docking() { return m_aui; }
+    CMeasuresPanel* MeasuresPanel() const { return m_pMeasures; }
     wxWindow* ActiveView() const { return m_pActiveView; }
     void ActivateView(wxWindow* view);
     CDlgSelectView& SelectViewDialog();
@@ -89,6 +92,15 @@ private:
     void ShowPrintPreview(std::unique_ptr<wxPrintout> shown, std::unique_ptr<wxPrintout> printed,
                           const wxString& title);
     void UpdateTitle();
+    // The measures panel: shown or hidden, and its figures as the document
+    // and a drag have them now.
+    void ToggleMeasures();
+    void UpdateMeasures();
+    // What the editor draws of the measures, and the inner wall in millimetres.
+    EditorOverlay MeasuresOverlay();
+    std::vector<std::vector<OutlinePoint>> InnerWall();
+    // Tools > Segmented Rings.
+    void RunRingsDialog();
 
     AppContext& m_context;
     wxAuiManager m_aui;
@@ -102,6 +114,13 @@ private:
     std::size_t m_nRecentPosition = 0;  // where the recent files sit in the File menu
     std::size_t m_nRecentShown = 0;
     CDlgSelectView* m_pSelectView = nullptr;  // made on first use, kept for the run
+    CMeasuresPanel* m_pMeasures = nullptr;
+    // One for the panel, which follows a drag, one for the editor's picture,
+    // which shows the document as it is.
+    MeasureFollower m_panelMeasures;
+    MeasureFollower m_editorMeasures;
+    // The rings the cut list shows while it is open.
+    std::vector<Ring> m_bands;
     std::unique_ptr<DocumentCommands> m_pCommands;
     IntRect m_normalRect = kDefaultNormalRect;
     bool m_bWasMaximized = false;

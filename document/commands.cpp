@@ -56,6 +56,8 @@ CommandState CommandRule(Command command, const CommandContext& c) {
             return Checked(c.bPreviewBarShown);
         case Command::ViewStatusBar:
             return Checked(c.bStatusBarShown);
+        case Command::ViewMeasures:
+            return Checked(c.bMeasuresShown);
         // It belongs to the editor: with the preview active nothing handles it.
         case Command::ForceRedraw:
             return Enabled(c.bEditorActive);
@@ -94,6 +96,7 @@ CommandState CommandRule(Command command, const CommandContext& c) {
         case Command::FlipNormals:
         case Command::Settings:
         case Command::Dimensions:
+        case Command::SegmentedRings:
         case Command::ExportPov:
         case Command::ExportVrml:
         case Command::ExportStl:

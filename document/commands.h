@@ -43,7 +43,8 @@ struct CommandContext {
     bool bEditBarShown = false;
     bool bPreviewBarShown = false;
     bool bStatusBarShown = false;
-    bool bEditorActive = false;  // the editor, not the preview, is the active view
+    bool bEditorActive = false;   // the editor, not the preview, is the active view
+    bool bMeasuresShown = false;  // the measures panel
     int nRecentFiles = 0;
 };
 

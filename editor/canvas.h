@@ -14,6 +14,7 @@ enum class PenStyle {
     Dot,
     Null,
     DashDot,  // a centre line: long dash, gap, short dash, gap
+    Dash,     // dashes as long as two gaps
 };
 
 struct Pen {

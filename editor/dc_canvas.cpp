@@ -27,6 +27,13 @@ wxPen ToWxPen(const Pen& pen) {
             p.SetCap(wxCAP_BUTT);
             return p;
         }
+        case PenStyle::Dash: {
+            static wxDash dashes[] = {4, 2};
+            wxPen p(ToWx(pen.colour), std::max(pen.width, 1), wxPENSTYLE_USER_DASH);
+            p.SetDashes(2, dashes);
+            p.SetCap(wxCAP_BUTT);
+            return p;
+        }
         case PenStyle::Solid:
             break;
     }

@@ -169,6 +169,29 @@ void DrawEditorGrid(Canvas& canvas, int gridSize, Colour colour, double scale) {
     }
 }
 
+void DrawEditorOverlay(Canvas& canvas, const EditorOverlay& overlay, const EditorLook& look,
+                       double scale) {
+    const auto at = [scale](double v) { return SampleToInt(std::trunc(scale * v)); };
+    if (!overlay.bandYs.empty()) {
+        canvas.SelectPen(Pen{PenStyle::Solid, 1, kRingBandColour});
+        const int end = ToDrawing(kEditorExtent, scale);
+        for (const double y : overlay.bandYs) {
+            canvas.MoveTo(0, at(y));
+            canvas.LineTo(end, at(y));
+        }
+    }
+    if (!overlay.innerWall.empty()) {
+        canvas.SelectPen(Pen{PenStyle::Dash, look.penSize, kInnerWallColour});
+        for (const std::vector<OverlayPoint>& line : overlay.innerWall) {
+            if (line.size() < 2) continue;
+            canvas.MoveTo(at(line.front().x), at(line.front().y));
+            for (std::size_t i = 1; i < line.size(); ++i) {
+                canvas.LineTo(at(line[i].x), at(line[i].y));
+            }
+        }
+    }
+}
+
 void DrawEditorProfile(Canvas& canvas, const CTavrinEditorDoc& doc, const EditorLook& look,
                        double scale) {
     // The gaps of the dotted end lines show the background.
@@ -193,6 +216,7 @@ void PaintEditor(Canvas& canvas, const CTavrinEditorDoc& doc, const EditorLook& 
     }
     if (ShowsPhoto(doc, paint.printing) && drawPhoto) drawPhoto();
     if (paint.grid) DrawEditorGrid(canvas, look.gridSize, look.grid, paint.scale);
+    if (paint.overlay != nullptr) DrawEditorOverlay(canvas, *paint.overlay, look, paint.scale);
     DrawEditorProfile(canvas, doc, look, paint.scale);
 }
 

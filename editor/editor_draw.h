@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "document/document.h"
 #include "document/settings_store.h"
@@ -51,11 +52,34 @@ void DrawEditorGrid(Canvas& canvas, int gridSize, Colour colour, double scale);
 void DrawEditorProfile(Canvas& canvas, const CTavrinEditorDoc& doc, const EditorLook& look,
                        double scale);
 
+// A point of the marks drawn over the grid, in editor units.
+struct OverlayPoint {
+    double x;
+    double y;
+    friend bool operator==(const OverlayPoint&, const OverlayPoint&) = default;
+};
+
+// The measures' marks: the inner wall as dashed polylines, and the edges of
+// the rings a segmented turning is glued from as faint lines across the area.
+struct EditorOverlay {
+    std::vector<std::vector<OverlayPoint>> innerWall;
+    std::vector<double> bandYs;
+    friend bool operator==(const EditorOverlay&, const EditorOverlay&) = default;
+};
+
+inline constexpr Colour kInnerWallColour = Rgb(0, 96, 224);
+inline constexpr Colour kRingBandColour = Rgb(200, 200, 232);
+
+// Under the profile, over the grid: the bands, then the inner wall.
+void DrawEditorOverlay(Canvas& canvas, const EditorOverlay& overlay, const EditorLook& look,
+                       double scale);
+
 struct EditorPaint {
     bool printing = false;
     bool grid = false;
     double scale = 1.0;
     IntRect area;  // on screen the editor-unit rectangle to fill with the background
+    const EditorOverlay* overlay = nullptr;
 };
 
 // Whether a full repaint shows the photo: never on paper, never while hidden.

@@ -277,8 +277,12 @@ void CTavrinEditorView::RenderFrame(const wxPoint& origin, const wxSize& size) {
     m_dScale = 1.0;
     {
         DcCanvas canvas(dc);
-        const EditorPaint paint{
-            false, m_bGrid, 1.0, {origin.x, origin.y, origin.x + size.x, origin.y + size.y}};
+        const EditorOverlay overlay = m_overlaySource ? m_overlaySource() : EditorOverlay{};
+        const EditorPaint paint{false,
+                                m_bGrid,
+                                1.0,
+                                {origin.x, origin.y, origin.x + size.x, origin.y + size.y},
+                                &overlay};
         PaintEditor(canvas, m_doc, m_look, paint, [this, &dc] { DrawDocumentPhoto(dc, m_doc); });
     }
     dc.SelectObject(wxNullBitmap);
@@ -533,7 +537,8 @@ double CTavrinEditorView::RenderPrintPage(wxDC& dc, const wxSize& pagePixels) {
     m_dScale = EditorPrintScale(pagePixels.x, pagePixels.y, m_doc.MaxX(), m_doc.MaxY());
     {
         DcCanvas canvas(dc);
-        PaintEditor(canvas, m_doc, m_look, EditorPaint{true, m_bGrid, m_dScale, {}}, {});
+        const EditorOverlay overlay = m_overlaySource ? m_overlaySource() : EditorOverlay{};
+        PaintEditor(canvas, m_doc, m_look, EditorPaint{true, m_bGrid, m_dScale, {}, &overlay}, {});
     }
     const double scale = m_dScale;
     // The screen goes on at scale 1; the next repaint draws it so.

@@ -10,6 +10,7 @@
 #include <wx/print.h>
 #include <wx/scrolwin.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +62,11 @@ public:
     wxStatusBar* GetStatusBar() const { return m_pStatusBar; }
     // A change of look or grid: the next paint draws everything anew.
     void InvalidateDrawing();
+    // What the full repaint and the printed page draw over the grid: the
+    // measures' inner wall and ring bands.
+    void SetOverlaySource(std::function<EditorOverlay()> source) {
+        m_overlaySource = std::move(source);
+    }
 
     IntPoint ClientToEditor(const wxPoint& client) const;
     IntPoint ScrollPosition() const;
@@ -147,6 +153,7 @@ private:
     bool m_bAtInitialPositionPending = false;
 
     PhotoCalibration m_calibration;
+    std::function<EditorOverlay()> m_overlaySource;
 
     // Last: the tools call back into the members above.
     EditTools m_tools;

@@ -41,6 +41,11 @@ void CairoCanvas::Stroke() {
             cairo_set_dash(m_cr, dashes, 4, 0);
             break;
         }
+        case PenStyle::Dash: {
+            const double dashes[] = {3 * mm, 1.5 * mm};
+            cairo_set_dash(m_cr, dashes, 2, 0);
+            break;
+        }
         case PenStyle::Solid:
         case PenStyle::Null:
             cairo_set_dash(m_cr, nullptr, 0, 0);

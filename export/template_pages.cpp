@@ -85,13 +85,15 @@ PageTiling TilePages(double drawingWidth, double drawingHeight, PaperSize paper)
 }
 
 std::optional<TemplatePages> TemplatePages::Make(const CTavrinEditorDoc& doc, PaperSize paper,
-                                                 bool mirror) {
+                                                 bool mirror,
+                                                 std::vector<std::vector<OutlinePoint>> innerWall) {
     std::optional<ProfileOutline> outline =
         SampleProfileOutline(doc, kDefaultOutlineSteps, doc.m_units);
     const std::optional<ProfileSize> size = MeasureProfileSize(doc);
     if (!outline || !size) return std::nullopt;
     TemplatePages pages;
     pages.m_outline = std::move(*outline);
+    pages.m_innerWall = std::move(innerWall);
     pages.m_bMirror = mirror;
     pages.m_paper = paper;
     pages.m_bInches = doc.m_units.display == DisplayUnit::Inch;
@@ -156,6 +158,17 @@ void TemplatePages::DrawCurves(PageCanvas& canvas, double originX, double origin
             canvas.LineTo(x, y);
         }
         if (o.closed) canvas.LineTo(x0, y0);
+    }
+    if (m_innerWall.empty()) return;
+    canvas.SelectPen({PenStyle::Dash, U(kAxisPen), kInk});
+    for (const double side : {1.0, -1.0}) {
+        if (side < 0 && !m_bMirror) break;
+        for (const std::vector<OutlinePoint>& line : m_innerWall) {
+            if (line.size() < 2) continue;
+            canvas.MoveTo(U(axisX + side * line.front().x), U(top + line.front().y - o.top));
+            for (const OutlinePoint& p : line)
+                canvas.LineTo(U(axisX + side * p.x), U(top + p.y - o.top));
+        }
     }
 }
 

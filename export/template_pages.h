@@ -64,9 +64,12 @@ struct TemplateLayout {
 
 class TemplatePages {
 public:
-    // None when the profile has no curve. Throws std::bad_alloc.
+    // None when the profile has no curve. The inner wall (millimetres, y
+    // downwards as in the outline) is drawn dashed beside the curve. Throws
+    // std::bad_alloc.
     static std::optional<TemplatePages> Make(const CTavrinEditorDoc& doc, PaperSize paper,
-                                             bool mirror);
+                                             bool mirror,
+                                             std::vector<std::vector<OutlinePoint>> innerWall = {});
 
     const PageTiling& Tiling() const { return m_tiling; }
     const TemplateLayout& Layout() const { return m_layout; }
@@ -86,6 +89,7 @@ private:
     void DrawFooter(PageCanvas& canvas, int row, int column) const;
 
     ProfileOutline m_outline;
+    std::vector<std::vector<OutlinePoint>> m_innerWall;
     bool m_bMirror = false;
     PaperSize m_paper{};
     PageTiling m_tiling;

@@ -16,8 +16,9 @@ wxString Wx(std::string_view s) { return wxString::FromUTF8(s.data(), s.size());
 
 }  // namespace
 
-TemplatePrintout::TemplatePrintout(const CTavrinEditorDoc& doc)
-    : wxPrintout(Wx(text::kTemplateCaption)), m_doc(doc) {}
+TemplatePrintout::TemplatePrintout(const CTavrinEditorDoc& doc,
+                                   std::vector<std::vector<OutlinePoint>> innerWall)
+    : wxPrintout(Wx(text::kTemplateCaption)), m_doc(doc), m_innerWall(std::move(innerWall)) {}
 
 void TemplatePrintout::OnPreparePrinting() {
     // The paper as the printer has it, in its own pixels, turned to millimetres.
@@ -25,8 +26,8 @@ void TemplatePrintout::OnPreparePrinting() {
     GetPPIPrinter(&ppiX, &ppiY);
     const wxRect paper = GetPaperRectPixels();
     if (ppiX <= 0 || ppiY <= 0 || paper.IsEmpty()) return;
-    m_pages =
-        TemplatePages::Make(m_doc, {paper.width * 25.4 / ppiX, paper.height * 25.4 / ppiY}, false);
+    m_pages = TemplatePages::Make(m_doc, {paper.width * 25.4 / ppiX, paper.height * 25.4 / ppiY},
+                                  false, m_innerWall);
     if (m_pages && m_pages->Tiling().TooManyPages()) m_pages.reset();
 }
 

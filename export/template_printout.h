@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "document/document.h"
 #include "export/template_pages.h"
@@ -16,8 +17,10 @@ namespace orvanel {
 
 class TemplatePrintout final : public wxPrintout {
 public:
-    // The document must outlive the printout.
-    explicit TemplatePrintout(const CTavrinEditorDoc& doc);
+    // The document must outlive the printout. The inner wall, in
+    // millimetres, is drawn with the curve.
+    explicit TemplatePrintout(const CTavrinEditorDoc& doc,
+                              std::vector<std::vector<OutlinePoint>> innerWall = {});
 
     void OnPreparePrinting() override;
     bool HasPage(int page) override;
@@ -29,6 +32,7 @@ public:
 
 private:
     const CTavrinEditorDoc& m_doc;
+    std::vector<std::vector<OutlinePoint>> m_innerWall;
     std::optional<TemplatePages> m_pages;
 };
 

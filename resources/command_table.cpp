@@ -165,6 +165,11 @@ constexpr CommandRow kRows[] = {
      .prompt = "Show or hide the status bar\nToggle StatusBar",
      .kind = Check},
     {.level = Item,
+     .command = C::ViewMeasures,
+     .label = "&Measures",
+     .prompt = "Show or hide the vessel's measures: sizes, capacity and weight\nToggle Measures",
+     .kind = Check},
+    {.level = Item,
      .command = C::Split,
      .label = "S&plit",
      .prompt = "Split the active window into panes\nSplit"},
@@ -250,10 +255,10 @@ constexpr CommandRow kRows[] = {
      .prompt = "Scale the photo by two points on it a known distance apart."},
     kSeparator,
     // The grid has no other way in: without this item it could not be turned on.
-    // Its key is R: G is the golden ratio's.
+    // Its key is S: G is the golden ratio's, R the rings'.
     {.level = Item,
      .command = C::ToggleGrid,
-     .label = "G&rid and Snap",
+     .label = "Grid and &Snap",
      .prompt = "Turn the Grid and the Snap on and off\nToggle Grid",
      .kind = Check},
     {.level = Item,
@@ -266,6 +271,10 @@ constexpr CommandRow kRows[] = {
      .command = C::Dimensions,
      .label = "Dim&ensions...",
      .prompt = "Set the real size of one editor unit and the unit sizes are shown in."},
+    {.level = Item,
+     .command = C::SegmentedRings,
+     .label = "Segmented &Rings...",
+     .prompt = "List the rings a segmented turning of the profile is glued from."},
 
     MenuRow("&Help"),
     {.level = Item, .command = C::HelpContents, .label = "Orvanel Help"},

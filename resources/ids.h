@@ -65,6 +65,9 @@ enum class Command : int {
     CalibratePhoto = 32824,
     // Real sizes.
     Dimensions = 32825,
+    // The vessel's measures and the segmented turning's cut list.
+    ViewMeasures = 32830,
+    SegmentedRings = 32831,
     // The preview.
     FlipNormals = 32789,
     ViewGridPlane = 32779,

@@ -84,6 +84,7 @@ TEST(CommandTableTest, TheMenuBarInItsOrder) {
         "&View | 59392 | Edit &Toolbar [check]",
         "&View | 101 | &Preview Toolbar [check]",
         "&View | 59393 | &Status Bar [check]",
+        "&View | 32830 | &Measures [check]",
         "&View | 57653 | S&plit",
         "&View | -",
         "&View | 32787 | Se&ttings...",
@@ -104,10 +105,11 @@ TEST(CommandTableTest, TheMenuBarInItsOrder) {
         "&Tools > Background &Photo | 32806 | &Hide [check]",
         "&Tools | 32824 | &Calibrate Photo...",
         "&Tools | -",
-        "&Tools | 32783 | G&rid and Snap [check]",
+        "&Tools | 32783 | Grid and &Snap [check]",
         "&Tools | 32773 | Force Re&draw",
         "&Tools | -",
         "&Tools | 32825 | Dim&ensions...",
+        "&Tools | 32831 | Segmented &Rings...",
         "&Help | 32791 | Orvanel Help",
         "&Help | -",
         "&Help | 136 | &Keyboard Help...",
@@ -225,6 +227,10 @@ TEST(CommandTableTest, ThePrompts) {
         {Command::PhotoRemove, "Remove background photo.", "Remove background photo."},
         {Command::PhotoHide, "Hides the background photo.", "Hide"},
         {Command::GoldenRatio, "Show/Hide golden ratio (Phi)", "Show/Hide golden ratio (Phi)"},
+        {Command::ViewMeasures, "Show or hide the vessel's measures: sizes, capacity and weight",
+         "Toggle Measures"},
+        {Command::SegmentedRings,
+         "List the rings a segmented turning of the profile is glued from.", ""},
     };
     for (const auto& c : cases) {
         const CommandRow* row = FindCommandRow(c.command);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/test_doubles.h"
 #include "tests/unit/recording_canvas.h"
 #include "tests/unit/test_support.h"
@@ -151,16 +153,48 @@ TEST(EditorDrawTest, FullRepaintOnScreenAndOnPaper) {
     const auto photo = [&photos] { ++photos; };
 
     RecordingCanvas screen;
-    PaintEditor(screen, *f, look, EditorPaint{false, false, 1.0, {0, 600, 400, 1000}}, photo);
+    PaintEditor(screen, *f, look, EditorPaint{false, false, 1.0, {0, 600, 400, 1000}, nullptr},
+                photo);
     EXPECT_EQ(screen.Calls().front(), "fill 0 600 400 1000 #000000");
     EXPECT_TRUE(screen.Only("pen solid 1 #80FF00").empty()) << "grid off";
     EXPECT_EQ(photos, 0) << "no photo loaded";
 
     RecordingCanvas paper;
-    PaintEditor(paper, *f, look, EditorPaint{true, true, 2.0, {}}, photo);
+    PaintEditor(paper, *f, look, EditorPaint{true, true, 2.0, {}, nullptr}, photo);
     EXPECT_TRUE(paper.Only("fill").empty());
     EXPECT_EQ(paper.Calls().front(), "pen solid 1 #80FF00");
     EXPECT_EQ(paper.Calls()[2], "line 0 2000");
+}
+
+TEST(EditorDrawTest, TheMeasuresMarksLieBetweenTheGridAndTheProfileAtTheScale) {
+    DocFixture f;
+    AddPoints(*f, {{10, 10}});
+    EditorLook look;
+    look.penSize = 3;
+    const EditorOverlay overlay{{{{20.6, 30.2}, {20.6, 80.9}}, {{5.0, 5.0}}}, {100.0, 60.5}};
+    RecordingCanvas paper;
+    PaintEditor(paper, *f, look, EditorPaint{true, true, 2.0, {}, &overlay}, {});
+    const std::vector<std::string>& calls = paper.Calls();
+    const auto at = [&](const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) - calls.begin();
+    };
+    // Bands across the area, then the wall dashed with the curve's width; a
+    // piece of one point draws nothing.
+    const std::vector<std::string> marks{
+        "pen solid 1 #E8C8C8", "move 0 200",         "line 2000 200", "move 0 121",
+        "line 2000 121",       "pen dash 3 #E06000", "move 41 60",    "line 41 161"};
+    const auto first = at(marks.front());
+    ASSERT_LT(first, static_cast<std::ptrdiff_t>(calls.size()));
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + first, calls.begin() + first + 8), marks);
+    EXPECT_GT(first, at("pen solid 1 #80FF00")) << "over the grid";
+    EXPECT_LE(first + 8, at("bk #FFFFFF")) << "under the profile";
+
+    // Without marks nothing of them is drawn.
+    RecordingCanvas screen;
+    const EditorOverlay none;
+    PaintEditor(screen, *f, look, EditorPaint{false, false, 1.0, {0, 0, 10, 10}, &none}, {});
+    EXPECT_TRUE(screen.Only("pen dash").empty());
+    EXPECT_TRUE(screen.Only("pen solid 1 #E8C8C8").empty());
 }
 
 TEST(EditorDrawTest, PrintScale) {

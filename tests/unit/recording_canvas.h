@@ -18,6 +18,7 @@ public:
         const char* style = pen.style == PenStyle::Solid     ? "solid"
                             : pen.style == PenStyle::Dot     ? "dot"
                             : pen.style == PenStyle::DashDot ? "dashdot"
+                            : pen.style == PenStyle::Dash    ? "dash"
                                                              : "null";
         Log() << "pen " << style << " " << pen.width << " " << Hex(pen.colour);
         m_pen = pen;

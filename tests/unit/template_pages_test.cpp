@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "export/template_pdf.h"
 #include "resources/strings.h"
 #include "tests/unit/recording_canvas.h"
@@ -122,6 +124,37 @@ TEST(TemplatePagesTest, EachPageShowsItsTileOfTheDrawing) {
     // The first page marks where the second one's tile begins: 251 mm down.
     EXPECT_EQ(first.Only("move 900 26100").size(), 1u);
     EXPECT_TRUE(second.Only("move 900 26100").empty());
+}
+
+TEST(TemplatePagesTest, TheInnerWallIsDashedOnBothSidesOfAMirroredTemplate) {
+    DocFixture f;
+    Cup(*f);
+    // The wall 5 mm inside the chord, from the rim down to the floor.
+    const std::vector<std::vector<OutlinePoint>> wall{{{70.0, 100.0}, {70.0, 490.0}}};
+    for (const bool mirror : {false, true}) {
+        const auto plain = TemplatePages::Make(*f, kPaperA4, mirror);
+        const auto walled = TemplatePages::Make(*f, kPaperA4, mirror, wall);
+        ASSERT_TRUE(plain && walled);
+        EXPECT_EQ(walled->Layout().axisX, plain->Layout().axisX);
+        RecordingPageCanvas without, with;
+        plain->DrawPage(without, 0);
+        walled->DrawPage(with, 0);
+        EXPECT_TRUE(without.Only("pen dash ").empty());
+        EXPECT_EQ(with.Only("pen dash "), (std::vector<std::string>{"pen dash 25 #000000"}));
+        // The axis lies at axisX; the wall 70 mm to its side, from the top of
+        // the curve down.
+        const int axis = static_cast<int>(std::lround(walled->Layout().axisX * 100)) + 1000;
+        std::vector<std::string> expected{"move " + std::to_string(axis + 7000) + " 2500"};
+        if (mirror) expected.push_back("move " + std::to_string(axis - 7000) + " 2500");
+        std::vector<std::string> moves;
+        for (const std::string& m : with.Only("move ")) {
+            if (m.ends_with(" 2500") && m != "move " + std::to_string(axis + 7500) + " 2500" &&
+                m != "move " + std::to_string(axis - 7500) + " 2500") {
+                moves.push_back(m);
+            }
+        }
+        EXPECT_EQ(moves, expected) << mirror;
+    }
 }
 
 TEST(TemplatePdfTest, NoCurveNoFile) {
