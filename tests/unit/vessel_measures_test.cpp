@@ -186,6 +186,42 @@ TEST(VesselMeasuresTest, NoCurveNoFigures) {
     EXPECT_TRUE(CutRings(*f, {1.0}, {5, 10, 1, 0}, {}).empty());
 }
 
+TEST(VesselMeasuresTest, ShapesWithNothingToHoldStillMeasure) {
+    const struct {
+        const char* name;
+        std::vector<XY> points;
+        double height;
+        bool holdsNothing;
+    } cases[] = {
+        {"AllInOnePlace", {{40, 40}, {40, 40}, {40, 40}, {40, 40}}, 0, true},
+        {"OnTheAxis", {{0, 0}, {0, 0}, {0, 100}, {0, 100}}, 100, true},
+        {"Flat", {{0, 50}, {0, 50}, {40, 50}, {40, 50}}, 0, true},
+        {"ThinnerThanTheWall",
+         {{40, 0}, {40, 0}, {40, 100}, {37, 100}, {37, 0}, {37, 0}},
+         100,
+         true},
+        // Its two halves' volumes cancel; what matters is that it measures.
+        {"CrossingItself", {{40, 0}, {40, 0}, {0, 100}, {40, 100}, {0, 0}, {0, 0}}, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocFixture f;
+        AddAll(*f, c.points);
+        AnchorAll(*f);
+        const std::optional<VesselMeasures> m = MeasureVessel(*f, {1.0}, {5, 2, 1, 0});
+        ASSERT_TRUE(m);
+        EXPECT_DOUBLE_EQ(m->heightMm, c.height);
+        ASSERT_TRUE(m->capacityMl);
+        EXPECT_GE(*m->capacityMl, 0);
+        if (c.holdsNothing) {
+            EXPECT_NEAR(*m->capacityMl, 0, 1e-9);
+        }
+        EXPECT_TRUE(std::isfinite(m->weightG));
+        const std::vector<Ring> rings = CutRings(*f, {1.0}, {5, 2, 1, 0}, {30, 12, 3, 0});
+        EXPECT_EQ(rings.size(), c.height > 0 ? 4u : 0u);
+    }
+}
+
 TEST(VesselMeasuresTest, TheCylinderCupsInnerWall) {
     DocFixture f;
     CylinderCup(*f);
