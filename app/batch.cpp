@@ -1,5 +1,6 @@
 #include "app/batch.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "document/document.h"
+#include "editor/curve.h"
 #include "export/dxf_writer.h"
 #include "export/field_text.h"
 #include "export/pov_writer.h"
@@ -16,6 +18,7 @@
 #include "export/svg_writer.h"
 #include "export/template_pdf.h"
 #include "export/vrml_writer.h"
+#include "measure/vessel_measures.h"
 #include "resources/strings.h"
 
 namespace orvanel {
@@ -37,10 +40,17 @@ constexpr std::string_view kUsage =
     "       orvanel --export-svg OUT PROFILE.lum [--steps N] [--mirror]\n"
     "       orvanel --export-dxf OUT PROFILE.lum [--steps N] [--mirror]\n"
     "       orvanel --export-template OUT.pdf PROFILE.lum [--paper a4|letter] [--mirror]\n"
+    "       orvanel --measure PROFILE.lum [--wall MM] [--base MM] [--density G_PER_CM3]\n"
+    "               [--shrinkage PCT] [--unit-size MM]\n"
+    "       orvanel --cut-list PROFILE.lum --ring-height MM [--segments N] [--wall MM]\n"
+    "               [--base MM] [--margin MM] [--kerf MM] [--unit-size MM]\n"
     "       orvanel --help | --version\n"
     "       every export also takes --force: an OUT marked read-only is replaced\n";
 
+bool IsOption(std::string_view arg) { return !arg.empty() && arg.front() == '-'; }
+
 constexpr std::string_view kParseColour = "Please enter a colour as RRGGBB.";
+constexpr std::string_view kNoSplineToMeasure = "No spline to measure!";
 
 // Messages go to the error stream; a question is answered Yes.
 class BatchPrompter final : public Prompter {
@@ -101,6 +111,24 @@ float ParseFloat(std::string_view s, FloatRange range) {
     return *read.value;
 }
 
+// A length or a factor held to a double range, with the message of a number
+// field; the value is the typed decimals, not their nearest float.
+double ParseDouble(std::string_view s, DoubleRange range) {
+    FieldRead<float> read =
+        ReadNumberField(s, static_cast<float>(range.lo), static_cast<float>(range.hi));
+    if (!read.value) throw Refusal{read.message};
+    std::string_view digits = s;
+    while (!digits.empty() &&
+           (digits.front() == ' ' || digits.front() == '\t' || digits.front() == '+')) {
+        digits.remove_prefix(1);
+    }
+    double exact = *read.value;
+    std::from_chars(digits.data(), digits.data() + digits.size(), exact);
+    return std::clamp(exact, range.lo, range.hi);
+}
+
+constexpr DoubleRange kUnitSizeRange{kSmallestUnitSize, kLargestUnitSize};
+
 Colour ParseColour(std::string_view s) {
     unsigned rgb = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), rgb, 16);
@@ -148,6 +176,13 @@ public:
         if (command == "--info") {
             if (args.size() != 2) throw UsageError{"--info takes one profile"};
             return Info(args[1]);
+        }
+        if (command == "--measure" || command == "--cut-list") {
+            if (args.size() < 2 || IsOption(args[1])) {
+                throw UsageError{std::string(command) + " takes PROFILE.lum"};
+            }
+            Options options(args, 2);
+            return command == "--measure" ? Measure(args[1], options) : CutList(args[1], options);
         }
         if (args.size() < 3) throw UsageError{std::string(command) + " takes OUT and PROFILE.lum"};
         const std::filesystem::path out(args[1]);
@@ -324,6 +359,106 @@ private:
         return Status(WriteTemplatePdf(m_doc, out, paper, mirror, m_prompter));
     }
 
+    // The options the measures and the cut list share; false for any other.
+    bool ReadVesselOption(std::string_view o, Options& options, MeasureInputs& measure,
+                          std::optional<double>& unitSize) {
+        if (o == "--wall") {
+            measure.wallMm = ParseDouble(options.Value(o), kWallRangeMm);
+        } else if (o == "--base") {
+            measure.baseMm = ParseDouble(options.Value(o), kBaseRangeMm);
+        } else if (o == "--unit-size") {
+            unitSize = ParseDouble(options.Value(o), kUnitSizeRange);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // The stored unit size unless the command line gives one.
+    UnitSystem Units(std::optional<double> unitSize) const {
+        UnitSystem units = m_doc.m_units;
+        if (unitSize) units.unitSize = *unitSize;
+        return units;
+    }
+
+    static void NoForce(const Options& options) {
+        if (options.Force()) throw UsageError{"unknown option --force"};
+    }
+
+    int Measure(std::string_view profile, Options& options) {
+        MeasureInputs inputs;
+        std::optional<double> unitSize;
+        bool throwing = false;
+        for (std::string_view o; options.Next(o);) {
+            if (ReadVesselOption(o, options, inputs, unitSize)) continue;
+            if (o == "--density") {
+                inputs.densityGPerCm3 = ParseDouble(options.Value(o), kDensityRange);
+            } else if (o == "--shrinkage") {
+                inputs.shrinkagePct = ParseDouble(options.Value(o), kShrinkageRange);
+                throwing = true;
+            } else {
+                throw UsageError{"unknown option " + std::string(o)};
+            }
+        }
+        NoForce(options);
+        if (!Open(profile)) return 1;
+        const std::optional<VesselMeasures> m = MeasureVessel(m_doc, Units(unitSize), inputs);
+        if (!m) {
+            static_cast<Prompter&>(m_prompter).ShowMessage(kNoSplineToMeasure);
+            return 1;
+        }
+        auto line = [&](std::string_view name, double value, int decimals = 2) {
+            m_out << name << ": " << FixedText(value, decimals) << '\n';
+        };
+        line("height_mm", m->heightMm);
+        line("max_diameter_mm", m->maxDiameterMm);
+        line("rim_diameter_mm", m->rimDiameterMm);
+        line("outer_volume_ml", m->outerVolumeMl);
+        if (m->capacityMl) {
+            line("capacity_ml", *m->capacityMl);
+        } else {
+            m_out << "capacity_ml: -\n";
+        }
+        line("material_ml", m->materialMl);
+        line("weight_g", m->weightG, 1);
+        if (throwing) {
+            line("throwing_height_mm", m->throwingHeightMm);
+            line("throwing_max_diameter_mm", m->throwingMaxDiameterMm);
+        }
+        return 0;
+    }
+
+    int CutList(std::string_view profile, Options& options) {
+        MeasureInputs inputs;
+        RingInputs rings;
+        std::optional<double> unitSize, ringHeight;
+        for (std::string_view o; options.Next(o);) {
+            if (ReadVesselOption(o, options, inputs, unitSize)) continue;
+            if (o == "--ring-height") {
+                ringHeight = ParseDouble(options.Value(o), kRingHeightRangeMm);
+            } else if (o == "--segments") {
+                rings.segments = ParseInt(options.Value(o), kSegmentsRange);
+            } else if (o == "--margin") {
+                rings.marginMm = ParseDouble(options.Value(o), kMarginRangeMm);
+            } else if (o == "--kerf") {
+                rings.kerfMm = ParseDouble(options.Value(o), kKerfRangeMm);
+            } else {
+                throw UsageError{"unknown option " + std::string(o)};
+            }
+        }
+        NoForce(options);
+        if (!ringHeight) throw UsageError{"--cut-list needs --ring-height"};
+        rings.ringHeightMm = *ringHeight;
+        if (!Open(profile)) return 1;
+        if (!HasCurveSegments(m_doc.GetPointCount(), m_doc.IsClosed())) {
+            static_cast<Prompter&>(m_prompter).ShowMessage(kNoSplineToMeasure);
+            return 1;
+        }
+        // A flat profile has no height to stack a ring on: the header alone.
+        m_out << RingsCsv(CutRings(m_doc, Units(unitSize), inputs, rings));
+        return 0;
+    }
+
     std::ostream& m_out;
     ReadOnlySettings m_settings;
     BatchPrompter m_prompter;
@@ -333,7 +468,7 @@ private:
 bool IsCommand(std::string_view arg) {
     return arg == "--info" || arg == "--export-pov" || arg == "--export-vrml" ||
            arg == "--export-stl" || arg == "--export-svg" || arg == "--export-dxf" ||
-           arg == "--export-template";
+           arg == "--export-template" || arg == "--measure" || arg == "--cut-list";
 }
 
 }  // namespace

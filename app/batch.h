@@ -11,6 +11,10 @@
 //   orvanel --export-svg OUT PROFILE.lum [--steps N] [--mirror]
 //   orvanel --export-dxf OUT PROFILE.lum [--steps N] [--mirror]
 //   orvanel --export-template OUT.pdf PROFILE.lum [--paper a4|letter] [--mirror]
+//   orvanel --measure PROFILE.lum [--wall MM] [--base MM] [--density G_PER_CM3]
+//           [--shrinkage PCT] [--unit-size MM]
+//   orvanel --cut-list PROFILE.lum --ring-height MM [--segments N] [--wall MM]
+//           [--base MM] [--margin MM] [--kerf MM] [--unit-size MM]
 //
 // Every export also takes --force, which replaces an OUT marked read-only.
 // An OUT that is the profile itself is refused, under any name.

@@ -27,11 +27,22 @@ constexpr std::string_view kDescription =
     "  --export-template  writes OUT.pdf as the 1:1 template over A4 pages\n"
     "                 (--paper letter: letter), with a 100 mm bar to check\n"
     "                 the printer's scale; --mirror draws both halves\n"
+    "  --measure      prints the vessel's height, largest and rim diameters,\n"
+    "                 outer volume, capacity (\"-\" for a closed profile),\n"
+    "                 material and weight; --wall and --base in mm (0 unless\n"
+    "                 told: no inner wall), --density in g/cm3 (0.65 unless\n"
+    "                 told); --shrinkage PCT adds the height and diameter to\n"
+    "                 throw the clay at before it shrinks\n"
+    "  --cut-list     prints the rings of a segmented turning as CSV from the\n"
+    "                 foot up, --ring-height high each, --segments N a ring (12\n"
+    "                 unless told), --margin mm each side (3), --kerf mm a cut\n"
+    "                 (0); without --wall every ring is a disc\n"
     "The POV-Ray and STL exports take what their options leave out from the\n"
     "settings the window keeps (~/.config/Orvanel/Orvanel.conf), and every\n"
-    "length in millimetres the size of one editor unit kept there; no command\n"
-    "changes them. Exit status: 0 done, 1 refused or failed (the reason is on\n"
-    "standard error), 2 a command line that is not understood.\n";
+    "length in millimetres the size of one editor unit kept there (--unit-size\n"
+    "MM gives another to --measure and --cut-list); no command changes them.\n"
+    "Exit status: 0 done, 1 refused or failed (the reason is on standard\n"
+    "error), 2 a command line that is not understood.\n";
 
 bool IsOption(std::string_view arg) { return !arg.empty() && arg.front() == '-'; }
 

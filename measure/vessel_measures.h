@@ -93,7 +93,8 @@ struct Ring {
     double boardLengthMm = 0;
 };
 
-// The rings from the foot up; empty when the profile has no curve.
+// The rings from the foot up; empty when the profile has no curve or no
+// height.
 std::vector<Ring> CutRings(const CTavrinEditorDoc& doc, const UnitSystem& units,
                            const MeasureInputs& inputs, const RingInputs& rings);
 // The cut list as the command line prints it and the dialog saves it: the

@@ -271,6 +271,114 @@ TEST_F(BatchTest, CommandLinesThatAreNotUnderstood) {
     }
 }
 
+// A cup of radius 40 and height 100 with straight walls, every point an anchor.
+std::string CylinderCup(const TempDir& dir) {
+    DocFixture g;
+    AddPoints(*g, {{40, 0}, {40, 0}, {40, 100}, {0, 100}, {0, 100}});
+    g->SelectAll();
+    g->SetAnchorOnSelected();
+    const auto path = dir / "cup.lum";
+    EXPECT_TRUE(g->OnSaveDocument(path));
+    return path.string();
+}
+
+TEST_F(BatchTest, MeasurePrintsTheFiguresAtTheStoredOrTheGivenUnitSize) {
+    const std::string cup = CylinderCup(dir);
+    const Outcome r = Batch({"--measure", cup, "--wall", "5", "--base", "10", "--density", "0.7"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "height_mm: 100.00\nmax_diameter_mm: 80.00\nrim_diameter_mm: 80.00\n"
+              "outer_volume_ml: 502.65\ncapacity_ml: 346.36\nmaterial_ml: 156.29\n"
+              "weight_g: 109.4\n");
+    EXPECT_EQ(r.err, "");
+
+    WriteUnitSystem(stored, {2.0});
+    const Outcome big = Batch({"--measure", cup, "--shrinkage", "20"});
+    EXPECT_EQ(big.out,
+              "height_mm: 200.00\nmax_diameter_mm: 160.00\nrim_diameter_mm: 160.00\n"
+              "outer_volume_ml: 4021.24\ncapacity_ml: 0.00\nmaterial_ml: 4021.24\n"
+              "weight_g: 2613.8\nthrowing_height_mm: 250.00\nthrowing_max_diameter_mm: 200.00\n");
+    const Outcome small = Batch({"--measure", cup, "--unit-size", "0.5"});
+    EXPECT_EQ(small.out.substr(0, small.out.find('\n')), "height_mm: 50.00");
+
+    const Outcome ring = Batch({"--measure", Profile({{20, 0}, {50, 0}, {50, 30}}, true)});
+    EXPECT_EQ(ring.status, 0);
+    EXPECT_NE(ring.out.find("\nrim_diameter_mm: 0.00\n"), std::string::npos) << ring.out;
+    EXPECT_NE(ring.out.find("\ncapacity_ml: -\n"), std::string::npos) << ring.out;
+}
+
+TEST_F(BatchTest, CutListPrintsTheRingsFromTheFootUp) {
+    const std::string cup = CylinderCup(dir);
+    const Outcome r = Batch({"--cut-list", cup, "--ring-height", "40", "--wall", "5", "--base",
+                             "10", "--kerf", "0.5", "--segments", "8"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "ring,bottom_mm,top_mm,outer_diameter_mm,inner_diameter_mm,segments,miter_deg,"
+              "outer_length_mm,inner_length_mm,width_mm,board_length_mm\n"
+              "1,0.00,40.00,86.00,0.00,8,22.50,35.62,0.00,43.00,146.49\n"
+              "2,40.00,80.00,86.00,64.00,8,22.50,35.62,24.49,13.44,244.46\n"
+              "3,80.00,100.00,86.00,64.00,8,22.50,35.62,24.49,13.44,244.46\n");
+    // Without a wall there is no hole: every ring is a disc.
+    const Outcome discs = Batch({"--cut-list", cup, "--ring-height", "50", "--margin", "0"});
+    EXPECT_EQ(discs.out.substr(discs.out.find('\n') + 1),
+              "1,0.00,50.00,80.00,0.00,12,15.00,21.44,0.00,40.00,128.62\n"
+              "2,50.00,100.00,80.00,0.00,12,15.00,21.44,0.00,40.00,128.62\n");
+}
+
+TEST_F(BatchTest, MeasuresAndCutListsRefuseBadValuesAndPrintNothingElse) {
+    const std::string cup = CylinderCup(dir);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const std::string few = Profile({{1, 1}, {2, 2}, {3, 3}});
+    for (const Case& c : {
+             Case{{"--measure", cup, "--wall", "-1"}, 1, "Enter a number between 0 and 500.\n"},
+             Case{{"--measure", cup, "--base", "500.5"}, 1, "Enter a number between 0 and 500.\n"},
+             Case{{"--measure", cup, "--density", "0"}, 1, "Enter a number between 0.01 and 25.\n"},
+             Case{{"--measure", cup, "--shrinkage", "50.5"},
+                  1,
+                  "Enter a number between 0 and 50.\n"},
+             Case{{"--measure", cup, "--unit-size", "0"},
+                  1,
+                  "Enter a number between 0.01 and 100.\n"},
+             Case{{"--measure", cup, "--wall", "5mm"}, 1, "Enter a number.\n"},
+             Case{{"--cut-list", cup, "--ring-height", "0.4"},
+                  1,
+                  "Enter a number between 0.5 and 500.\n"},
+             Case{{"--cut-list", cup, "--ring-height", "10", "--segments", "101"},
+                  1,
+                  "Enter an integer between 3 and 100.\n"},
+             Case{{"--cut-list", cup, "--ring-height", "10", "--margin", "100.5"},
+                  1,
+                  "Enter a number between 0 and 100.\n"},
+             Case{{"--cut-list", cup, "--ring-height", "10", "--kerf", "21"},
+                  1,
+                  "Enter a number between 0 and 20.\n"},
+             Case{{"--measure", few}, 1, "No spline to measure!\n"},
+             Case{{"--cut-list", few, "--ring-height", "10"}, 1, "No spline to measure!\n"},
+             Case{{"--measure"}, 2, "orvanel: --measure takes PROFILE.lum\n"},
+             Case{{"--measure", "--wall", "5", cup}, 2, "orvanel: --measure takes PROFILE.lum\n"},
+             Case{{"--cut-list", cup}, 2, "orvanel: --cut-list needs --ring-height\n"},
+             Case{
+                 {"--cut-list", cup, "--ring-height"}, 2, "orvanel: --ring-height needs a value\n"},
+             Case{{"--measure", cup, "--ring-height", "10"},
+                  2,
+                  "orvanel: unknown option --ring-height\n"},
+             Case{{"--measure", cup, "--force"}, 2, "orvanel: unknown option --force\n"},
+         }) {
+        const Outcome r = Batch(c.args);
+        EXPECT_EQ(r.status, c.status) << c.err;
+        EXPECT_EQ(r.out, "") << c.err;
+        if (c.status == 1) {
+            EXPECT_EQ(r.err, c.err);
+        } else {
+            EXPECT_EQ(r.err.substr(0, c.err.size()), c.err);
+        }
+    }
+}
+
 TEST_F(BatchTest, SvgDxfAndTemplateExportsAtTheStoredUnitSize) {
     const std::string vase = Profile(kVase);
     WriteUnitSystem(stored, {0.5, DisplayUnit::Centimetre});

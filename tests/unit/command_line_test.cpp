@@ -28,6 +28,8 @@ TEST(CommandLineTest, EachFormIsKnownByItsArguments) {
         // own usage errors.
         {{"--info", "a.lum"}, {StartMode::Batch, {}, {}}},
         {{"--export-stl"}, {StartMode::Batch, {}, {}}},
+        {{"--measure", "a.lum", "--wall", "4"}, {StartMode::Batch, {}, {}}},
+        {{"--cut-list"}, {StartMode::Batch, {}, {}}},
         {{"--bogus"}, {StartMode::Misuse, {}, "unknown option --bogus"}},
         {{"bowl.lum", "--display=:1"}, {StartMode::Misuse, {}, "unknown option --display=:1"}},
         {{"-"}, {StartMode::Misuse, {}, "unknown option -"}},
@@ -59,10 +61,17 @@ TEST(CommandLineTest, HelpNamesTheWindowAndEveryCommandWithItsOptions) {
           "orvanel --help | --version\n", "Exit status: 0"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
+    for (const char* part : {"--measure PROFILE.lum [--wall MM] [--base MM] [--density G_PER_CM3]",
+                             "[--shrinkage PCT] [--unit-size MM]",
+                             "--cut-list PROFILE.lum --ring-height MM [--segments N] [--wall MM]",
+                             "[--base MM] [--margin MM] [--kerf MM] [--unit-size MM]"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
     // Each command is told of below the usage, at the start of its line.
     const std::string told = help.substr(help.find("\n\n"));
-    for (const char* command : {"--info", "--export-pov", "--export-vrml", "--export-stl",
-                                "--export-svg", "--export-dxf", "--export-template"}) {
+    for (const char* command :
+         {"--info", "--export-pov", "--export-vrml", "--export-stl", "--export-svg", "--export-dxf",
+          "--export-template", "--measure", "--cut-list"}) {
         EXPECT_NE(told.find("\n  " + std::string(command) + " "), std::string::npos) << command;
     }
 }
