@@ -57,6 +57,12 @@ CMeasuresPanel::CMeasuresPanel(wxWindow* parent, SettingsStore& settings, Prompt
         inputs->Add(field, 0, wxEXPAND);
     }
     m_pMaterial->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnMaterial(); });
+    // A listed material weighs what it weighs, whatever density was stored.
+    const std::span<const Material> materials = Materials();
+    if (!IsCustom(m_inputs.materialIndex) && m_inputs.materialIndex >= 0 &&
+        static_cast<std::size_t>(m_inputs.materialIndex) < materials.size()) {
+        m_inputs.measure.densityGPerCm3 = materials[m_inputs.materialIndex].densityGPerCm3;
+    }
 
     auto* figures = new wxFlexGridSizer(2, 4, 10);
     const std::string_view names[] = {

@@ -160,6 +160,17 @@ std::string TextOf(const std::filesystem::path& path) {
     return text.str();
 }
 
+// What the command line prints for the arguments, a line at a time.
+std::string CommandLineOutput(const std::vector<std::string>& args) {
+    wxString command = wxString::FromUTF8(ORVANEL_BINARY_DIR "/orvanel");
+    for (const std::string& a : args) command += " \"" + wxString::FromUTF8(a) + "\"";
+    wxArrayString output, errors;
+    EXPECT_EQ(wxExecute(command, output, errors, wxEXEC_SYNC | wxEXEC_NOEVENTS), 0) << command;
+    std::string text;
+    for (const wxString& line : output) text += line.utf8_string() + "\n";
+    return text;
+}
+
 TEST_F(MeasuresTest, TheCutListSavesTheCoresCsvAndShowsTheBandsWhileOpen) {
     StartWithCup();
     Doc().m_units = {0.5, DisplayUnit::Millimetre};
@@ -208,6 +219,10 @@ TEST_F(MeasuresTest, TheCutListSavesTheCoresCsvAndShowsTheBandsWhileOpen) {
     const std::vector<Ring> cut = CutRings(Doc(), Doc().m_units, Panel().Inputs().measure, used);
     ASSERT_FALSE(cut.empty());
     EXPECT_EQ(TextOf(out), RingsCsv(cut));
+    // The command line gives the same list for the same values.
+    EXPECT_EQ(TextOf(out), CommandLineOutput({"--cut-list", Fixture("tall_cup.lum").string(),
+                                              "--ring-height", "25", "--segments", "16", "--wall",
+                                              "6", "--base", "12", "--unit-size", "0.5"}));
     // The dialog's values are kept, and the bands go with it.
     EXPECT_EQ(ReadMeasureInputs(*App().Settings()).rings.ringHeightMm, 25.0);
     EXPECT_EQ(ReadMeasureInputs(*App().Settings()).rings.segments, 16);
