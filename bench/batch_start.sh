@@ -15,6 +15,7 @@ hyperfine -N --style none --warmup 20 --runs 300 --export-csv "$work/info.csv" \
 libraries=$(LD_DEBUG=libs "$build/orvanel" --info "$profile" 2>&1 >/dev/null |
             grep -c 'calling init:' || true)
 awk -F, -v libs="$libraries" 'NR == 2 {
-    printf "orvanel --info of a small profile: mean %.2f ms, median %.2f ms, %d shared libraries\n",
-           $2 * 1000, $4 * 1000, libs
+    printf "orvanel --info of a small profile: mean %.2f ms, median %.2f ms, " \
+           "user + system %.2f ms, %d shared libraries\n", $2 * 1000, $4 * 1000,
+           ($5 + $6) * 1000, libs
 }' "$work/info.csv"

@@ -22,8 +22,9 @@ hyperfine -N --style none --warmup 2 --runs 15 --export-csv "$work/stl.csv" \
     "dd if=/dev/zero of=$work/dd.bin bs=1M count=$bytes iflag=count_bytes conv=fsync status=none" \
     >/dev/null
 awk -F, -v n="$triangles" -v bytes="$bytes" '
-    NR == 2 { ours = $2 } NR == 3 { dd = $2 }
+    NR == 2 { ours = $2; ourCpu = $5 + $6 } NR == 3 { dd = $2; ddCpu = $5 + $6 }
     END {
-        printf "STL export of %d triangles (%d bytes): orvanel %.1f ms, dd %.1f ms, ratio %.2f\n",
-               n, bytes, ours * 1000, dd * 1000, ours / dd
+        printf "STL export of %d triangles (%d bytes): orvanel %.1f ms, dd %.1f ms, ratio %.2f; " \
+               "user + system: %.1f ms, %.1f ms\n", n, bytes, ours * 1000, dd * 1000, ours / dd,
+               ourCpu * 1000, ddCpu * 1000
     }' "$work/stl.csv"
