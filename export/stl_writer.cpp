@@ -87,25 +87,28 @@ public:
     // and r + 1.
     template <class Emit>
     void Band(int r, Emit&& emit) const {
+        // Each quad's right side is the next one's left.
+        Vec3 a = Vertex(r, 0), b = Vertex(r + 1, 0);
         for (int j = 0; j < m_nSections; ++j) {
             const int k = j + 1 < m_nSections ? j + 1 : 0;
-            const Vec3 a = Vertex(r, j), b = Vertex(r + 1, j);
             const Vec3 c = Vertex(r + 1, k), d = Vertex(r, k);
             Face(a, b, c, emit);
             Face(a, c, d, emit);
+            a = d, b = c;
         }
     }
 
     // The number of triangles Band(r) emits, without their normals.
     std::uint32_t BandTriangles(int r) const {
         std::uint32_t n = 0;
+        Vec3 a = Vertex(r, 0), b = Vertex(r + 1, 0);
         for (int j = 0; j < m_nSections; ++j) {
             const int k = j + 1 < m_nSections ? j + 1 : 0;
-            const Vec3 a = Vertex(r, j), b = Vertex(r + 1, j);
             const Vec3 c = Vertex(r + 1, k), d = Vertex(r, k);
             // Either order of the corners gives the same length.
             n += HasArea(SideCross(a, b, c).LengthSquared());
             n += HasArea(SideCross(a, c, d).LengthSquared());
+            a = d, b = c;
         }
         return n;
     }
