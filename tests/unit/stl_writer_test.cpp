@@ -329,5 +329,16 @@ TEST_F(StlWriterTest, TheBytesWrittenStayTheSame) {
     }
 }
 
+// A write that fails while the other thread still makes facets is reported,
+// and the thread is waited for.
+TEST_F(StlWriterTest, AFailedWriteOfALargeSolidIsReported) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    DocFixture g;
+    bench::LoadProfile(*g, 100, true);
+    EXPECT_EQ(WriteStlFile(*g, "/dev/full", {200, 40, false, "full"}, prompter),
+              ExportOutcome::Failed);
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{std::string(text::kErrorSaving)});
+}
+
 }  // namespace
 }  // namespace orvanel::test
