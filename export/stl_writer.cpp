@@ -190,7 +190,7 @@ void SideBySide(First&& first, Second&& second) {
 }
 
 // Below this many triangles a thread costs more than it saves.
-constexpr std::uint64_t kThreadTriangles = 10000;
+constexpr std::uint64_t kThreadTriangles = 20000;
 
 bool TwoCores() { return std::thread::hardware_concurrency() != 1; }
 
@@ -254,23 +254,19 @@ char* PutBands(const Surface& surface, int first, int last, char* out) {
 void WriteBinary(CSafeFileWriter& file, const Surface& surface,
                  const std::vector<std::uint32_t>& counts, std::uint32_t total,
                  const std::string& name) {
-    const int bands = static_cast<int>(counts.size());
-    std::size_t capacity = kShareBytes;
-    for (const std::uint32_t n : counts) capacity = std::max(capacity, n * kFacetBytes);
-    // The header leads the first share: the file's first write is made
-    // beside the second share's facets like every other.
-    std::unique_ptr<char[]> buffers[2] = {
-        std::make_unique_for_overwrite<char[]>(kHeaderBytes + capacity),
-        std::make_unique_for_overwrite<char[]>(kHeaderBytes + capacity)};
-    char* const header = buffers[0].get();
-    std::memset(header, 0, kHeaderBytes);
+    char header[kHeaderBytes] = {};
     const std::string title = "Orvanel " + name;
     std::memcpy(header, title.data(), std::min(title.size(), std::size_t{80}));
     PutUint32(header + 80, total);
+    file.Write(header, kHeaderBytes);
 
+    const int bands = static_cast<int>(counts.size());
+    std::size_t capacity = kShareBytes;
+    for (const std::uint32_t n : counts) capacity = std::max(capacity, n * kFacetBytes);
+    std::unique_ptr<char[]> buffers[2] = {std::make_unique_for_overwrite<char[]>(capacity),
+                                          std::make_unique_for_overwrite<char[]>(capacity)};
     const bool twoCores = TwoCores();
-    std::size_t lead = kHeaderBytes;  // before the facets of the share being made
-    std::size_t pending = 0;          // the bytes of the share made last, still to be written
+    std::size_t pending = 0;  // the bytes of the share made last, still to be written
     int current = 0;
     for (int first = 0; first < bands || pending > 0;) {
         // The next share: whole bands up to the buffer's size.
@@ -286,7 +282,7 @@ void WriteBinary(CSafeFileWriter& file, const Surface& surface,
         while (middle < last &&
                2 * (before + counts[static_cast<std::size_t>(middle)]) <= triangles)
             before += counts[static_cast<std::size_t>(middle++)];
-        char* const out = buffers[current].get() + lead;
+        char* const out = buffers[current].get();
         const char* const previous = buffers[1 - current].get();
         auto writePrevious = [&] {
             if (pending > 0) file.Write(previous, pending);
@@ -302,8 +298,7 @@ void WriteBinary(CSafeFileWriter& file, const Surface& surface,
             writePrevious();
             PutBands(surface, first, last, out);
         }
-        pending = lead + static_cast<std::size_t>(triangles * kFacetBytes);
-        lead = 0;
+        pending = static_cast<std::size_t>(triangles * kFacetBytes);
         current = 1 - current;
         first = last;
     }

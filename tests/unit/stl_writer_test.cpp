@@ -329,8 +329,7 @@ TEST_F(StlWriterTest, TheBytesWrittenStayTheSame) {
     }
 }
 
-// A write that fails while the other thread still makes facets is reported,
-// and the thread is waited for.
+// A device that takes no byte: the export fails and says so.
 TEST_F(StlWriterTest, AFailedWriteOfALargeSolidIsReported) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     DocFixture g;
