@@ -92,8 +92,7 @@ public:
         for (int j = 0; j < m_nSections; ++j) {
             const int k = j + 1 < m_nSections ? j + 1 : 0;
             const Vec3 c = Vertex(r + 1, k), d = Vertex(r, k);
-            Face(a, b, c, emit);
-            Face(a, c, d, emit);
+            Quad(a, b, c, d, emit);
             a = d, b = c;
         }
     }
@@ -126,15 +125,39 @@ private:
         return {s.x * m_angles.cos[col] + 0.0f, s.x * m_angles.sin[col] + 0.0f, Height(s)};
     }
 
-    template <class Emit>
-    void Face(const Vec3& a, const Vec3& b, const Vec3& c, Emit& emit) const {
-        Triangle t;
+    void Corners(const Vec3& a, const Vec3& b, const Vec3& c, Triangle& t) const {
         if (m_bReverse) {
             t.v[0] = a, t.v[1] = c, t.v[2] = b;
         } else {
             t.v[0] = a, t.v[1] = b, t.v[2] = c;
         }
-        if (FacetNormal(t.v[0], t.v[1], t.v[2], t.normal)) emit(t);
+    }
+
+    // The triangles abc and acd; the two normals of a quad are divided out
+    // side by side, each lane rounded as on its own.
+    template <class Emit>
+    void Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, Emit& emit) const {
+        Triangle t[2];
+        Corners(a, b, c, t[0]);
+        Corners(a, c, d, t[1]);
+        const Cross x0 = SideCross(t[0].v[0], t[0].v[1], t[0].v[2]);
+        const Cross x1 = SideCross(t[1].v[0], t[1].v[1], t[1].v[2]);
+        const double s0 = x0.LengthSquared(), s1 = x1.LengthSquared();
+        const bool area0 = HasArea(s0), area1 = HasArea(s1);
+        if (area0 && area1) {
+            using Pair = double __attribute__((vector_size(16)));
+            const Pair length = {std::sqrt(s0), std::sqrt(s1)};
+            const Pair nx = Pair{x0.x, x1.x} / length, ny = Pair{x0.y, x1.y} / length,
+                       nz = Pair{x0.z, x1.z} / length;
+            for (int i = 0; i < 2; ++i) {
+                t[i].normal = {static_cast<float>(nx[i]), static_cast<float>(ny[i]),
+                               static_cast<float>(nz[i])};
+                emit(t[i]);
+            }
+            return;
+        }
+        if (area0 && FacetNormal(t[0].v[0], t[0].v[1], t[0].v[2], t[0].normal)) emit(t[0]);
+        if (area1 && FacetNormal(t[1].v[0], t[1].v[1], t[1].v[2], t[1].normal)) emit(t[1]);
     }
 
     std::vector<ProfileSample> m_samples;
