@@ -310,6 +310,16 @@ void WriteAll(int fd, const void* buffer, std::size_t n, const std::filesystem::
 void CSafeFileWriter::Write(const void* buffer, std::size_t n) {
     WriteAll(m_fd, buffer, n, m_target);
     m_nWritten += n;
+    // A large file starts on its way to the disk while the rest of it is
+    // made, so that the flush in Commit waits for its tail only. Only a hint:
+    // the flush reports what goes wrong.
+    constexpr std::uint64_t kWritebackBytes = std::uint64_t{8} << 20;
+    if (!m_tempPath.empty() && m_nWritten - m_nWriteback >= kWritebackBytes) {
+        (void)::sync_file_range(m_fd, static_cast<off_t>(m_nWriteback),
+                                static_cast<off_t>(m_nWritten - m_nWriteback),
+                                SYNC_FILE_RANGE_WRITE);
+        m_nWriteback = m_nWritten;
+    }
 }
 
 void CSafeFileWriter::Commit() {

@@ -83,6 +83,7 @@ private:
     std::filesystem::path m_tempPath;
     int m_fd = -1;
     std::uint64_t m_nWritten = 0;
+    std::uint64_t m_nWriteback = 0;  // the bytes handed to the disk ahead of Commit
     bool m_bCommitted = false;
     std::optional<CSignalCover> m_cover;  // while the bytes go to a file
 };

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "document/safe_file.h"
@@ -28,15 +31,33 @@ struct Triangle {
     Vec3 v[3];
 };
 
-// The unit normal of a triangle, false when it has no area.
-bool FacetNormal(const Vec3& a, const Vec3& b, const Vec3& c, Vec3& n) {
+// The cross product of a triangle's sides, in double: the normal written is
+// this one rounded once, whatever the size of the triangle.
+struct Cross {
+    double x, y, z;
+    double LengthSquared() const { return x * x + y * y + z * z; }
+};
+
+Cross SideCross(const Vec3& a, const Vec3& b, const Vec3& c) {
     const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, uz = double(b.z) - a.z;
     const double vx = double(c.x) - a.x, vy = double(c.y) - a.y, vz = double(c.z) - a.z;
-    const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-    const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (!(length > 0.0 && length < std::numeric_limits<double>::infinity())) return false;
-    n = {static_cast<float>(nx / length), static_cast<float>(ny / length),
-         static_cast<float>(nz / length)};
+    return {uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
+}
+
+// Whether a triangle has an area, from the square of its cross product: the
+// square root is positive and finite exactly when the square is.
+bool HasArea(double lengthSquared) {
+    return lengthSquared > 0.0 && lengthSquared < std::numeric_limits<double>::infinity();
+}
+
+// The unit normal of a triangle, false when it has no area.
+bool FacetNormal(const Vec3& a, const Vec3& b, const Vec3& c, Vec3& n) {
+    const Cross cross = SideCross(a, b, c);
+    const double squared = cross.LengthSquared();
+    if (!HasArea(squared)) return false;
+    const double length = std::sqrt(squared);
+    n = {static_cast<float>(cross.x / length), static_cast<float>(cross.y / length),
+         static_cast<float>(cross.z / length)};
     return true;
 }
 
@@ -66,13 +87,29 @@ public:
     // and r + 1.
     template <class Emit>
     void Band(int r, Emit&& emit) const {
+        // Each quad's right side is the next one's left.
+        Vec3 a = Vertex(r, 0), b = Vertex(r + 1, 0);
         for (int j = 0; j < m_nSections; ++j) {
             const int k = j + 1 < m_nSections ? j + 1 : 0;
-            const Vec3 a = Vertex(r, j), b = Vertex(r + 1, j);
             const Vec3 c = Vertex(r + 1, k), d = Vertex(r, k);
-            Face(a, b, c, emit);
-            Face(a, c, d, emit);
+            Quad(a, b, c, d, emit);
+            a = d, b = c;
         }
+    }
+
+    // The number of triangles Band(r) emits, without their normals.
+    std::uint32_t BandTriangles(int r) const {
+        std::uint32_t n = 0;
+        Vec3 a = Vertex(r, 0), b = Vertex(r + 1, 0);
+        for (int j = 0; j < m_nSections; ++j) {
+            const int k = j + 1 < m_nSections ? j + 1 : 0;
+            const Vec3 c = Vertex(r + 1, k), d = Vertex(r, k);
+            // Either order of the corners gives the same length.
+            n += HasArea(SideCross(a, b, c).LengthSquared());
+            n += HasArea(SideCross(a, c, d).LengthSquared());
+            a = d, b = c;
+        }
+        return n;
     }
 
 private:
@@ -88,15 +125,39 @@ private:
         return {s.x * m_angles.cos[col] + 0.0f, s.x * m_angles.sin[col] + 0.0f, Height(s)};
     }
 
-    template <class Emit>
-    void Face(const Vec3& a, const Vec3& b, const Vec3& c, Emit& emit) const {
-        Triangle t;
+    void Corners(const Vec3& a, const Vec3& b, const Vec3& c, Triangle& t) const {
         if (m_bReverse) {
             t.v[0] = a, t.v[1] = c, t.v[2] = b;
         } else {
             t.v[0] = a, t.v[1] = b, t.v[2] = c;
         }
-        if (FacetNormal(t.v[0], t.v[1], t.v[2], t.normal)) emit(t);
+    }
+
+    // The triangles abc and acd; the two normals of a quad are divided out
+    // side by side, each lane rounded as on its own.
+    template <class Emit>
+    void Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, Emit& emit) const {
+        Triangle t[2];
+        Corners(a, b, c, t[0]);
+        Corners(a, c, d, t[1]);
+        const Cross x0 = SideCross(t[0].v[0], t[0].v[1], t[0].v[2]);
+        const Cross x1 = SideCross(t[1].v[0], t[1].v[1], t[1].v[2]);
+        const double s0 = x0.LengthSquared(), s1 = x1.LengthSquared();
+        const bool area0 = HasArea(s0), area1 = HasArea(s1);
+        if (area0 && area1) {
+            using Pair = double __attribute__((vector_size(16)));
+            const Pair length = {std::sqrt(s0), std::sqrt(s1)};
+            const Pair nx = Pair{x0.x, x1.x} / length, ny = Pair{x0.y, x1.y} / length,
+                       nz = Pair{x0.z, x1.z} / length;
+            for (int i = 0; i < 2; ++i) {
+                t[i].normal = {static_cast<float>(nx[i]), static_cast<float>(ny[i]),
+                               static_cast<float>(nz[i])};
+                emit(t[i]);
+            }
+            return;
+        }
+        if (area0 && FacetNormal(t[0].v[0], t[0].v[1], t[0].v[2], t[0].normal)) emit(t[0]);
+        if (area1 && FacetNormal(t[1].v[0], t[1].v[1], t[1].v[2], t[1].normal)) emit(t[1]);
     }
 
     std::vector<ProfileSample> m_samples;
@@ -106,18 +167,55 @@ private:
     bool m_bReverse = false;
 };
 
-void PutFloat(std::string& out, float v) {
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(v);
-    const char bytes[4] = {static_cast<char>(bits), static_cast<char>(bits >> 8),
-                           static_cast<char>(bits >> 16), static_cast<char>(bits >> 24)};
-    out.append(bytes, 4);
+constexpr std::size_t kHeaderBytes = 84;
+constexpr std::size_t kFacetBytes = 50;
+
+void PutUint32(char* out, std::uint32_t bits) {
+    out[0] = static_cast<char>(bits), out[1] = static_cast<char>(bits >> 8);
+    out[2] = static_cast<char>(bits >> 16), out[3] = static_cast<char>(bits >> 24);
 }
 
-void PutVector(std::string& out, const Vec3& v) {
-    PutFloat(out, v.x);
-    PutFloat(out, v.y);
-    PutFloat(out, v.z);
+// A binary facet: the normal, the three corners as little-endian floats, and
+// two bytes of attributes that are zero. Returns the end of what it wrote.
+char* PutFacet(char* out, const Triangle& t) {
+    static_assert(sizeof(Triangle) == 48);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &t, sizeof(Triangle));
+    } else {
+        const float* values = &t.normal.x;
+        for (int i = 0; i < 12; ++i)
+            PutUint32(out + 4 * i, std::bit_cast<std::uint32_t>(values[i]));
+    }
+    out[48] = out[49] = 0;
+    return out + kFacetBytes;
 }
+
+// Runs first() here and second() on a thread of its own, both to their end;
+// where no thread can be had, second() runs here after first().
+template <class First, class Second>
+void SideBySide(First&& first, Second&& second) {
+    std::thread other;
+    try {
+        other = std::thread(second);
+    } catch (const std::system_error&) {
+    }
+    try {
+        first();
+    } catch (...) {
+        if (other.joinable()) other.join();
+        throw;
+    }
+    if (other.joinable()) {
+        other.join();
+    } else {
+        second();
+    }
+}
+
+// Below this many triangles a thread costs more than it saves.
+constexpr std::uint64_t kThreadTriangles = 20000;
+
+bool TwoCores() { return std::thread::hardware_concurrency() != 1; }
 
 void PutText(std::string& out, const char* what, const Vec3& v) {
     out += what;
@@ -130,6 +228,104 @@ void PutText(std::string& out, const char* what, const Vec3& v) {
 }
 
 constexpr std::size_t kFlushBytes = std::size_t{1} << 20;
+// Binary facets are made this many bytes at a time, each share filled by two
+// threads side by side, and written while the next one is made.
+constexpr std::size_t kShareBytes = std::size_t{1} << 20;
+
+// The number of triangles of each band, counted on two threads.
+std::vector<std::uint32_t> CountTriangles(const Surface& surface) {
+    std::vector<std::uint32_t> counts(static_cast<std::size_t>(std::max(surface.Bands(), 0)));
+    auto count = [&](int first, int last) {
+        for (int r = first; r < last; ++r)
+            counts[static_cast<std::size_t>(r)] = surface.BandTriangles(r);
+    };
+    const int bands = surface.Bands();
+    if (bands > 1 && TwoCores()) {
+        SideBySide([&] { count(0, bands / 2); }, [&] { count(bands / 2, bands); });
+    } else {
+        count(0, bands);
+    }
+    return counts;
+}
+
+void WriteText(CSafeFileWriter& file, const Surface& surface, const std::string& name) {
+    std::string out;
+    out.reserve(kFlushBytes + 4096);
+    out += "solid " + name + "\n";
+    for (int r = 0; r < surface.Bands(); ++r) {
+        surface.Band(r, [&](const Triangle& t) {
+            PutText(out, "  facet normal ", t.normal);
+            out += "    outer loop\n";
+            for (const Vec3& v : t.v) PutText(out, "      vertex ", v);
+            out += "    endloop\n  endfacet\n";
+        });
+        if (out.size() >= kFlushBytes) {
+            file.Write(out.data(), out.size());
+            out.clear();
+        }
+    }
+    out += "endsolid " + name + "\n";
+    file.Write(out.data(), out.size());
+}
+
+char* PutBands(const Surface& surface, int first, int last, char* out) {
+    for (int r = first; r < last; ++r)
+        surface.Band(r, [&](const Triangle& t) { out = PutFacet(out, t); });
+    return out;
+}
+
+void WriteBinary(CSafeFileWriter& file, const Surface& surface,
+                 const std::vector<std::uint32_t>& counts, std::uint32_t total,
+                 const std::string& name) {
+    char header[kHeaderBytes] = {};
+    const std::string title = "Orvanel " + name;
+    std::memcpy(header, title.data(), std::min(title.size(), std::size_t{80}));
+    PutUint32(header + 80, total);
+    file.Write(header, kHeaderBytes);
+
+    const int bands = static_cast<int>(counts.size());
+    std::size_t capacity = kShareBytes;
+    for (const std::uint32_t n : counts) capacity = std::max(capacity, n * kFacetBytes);
+    std::unique_ptr<char[]> buffers[2] = {std::make_unique_for_overwrite<char[]>(capacity),
+                                          std::make_unique_for_overwrite<char[]>(capacity)};
+    const bool twoCores = TwoCores();
+    std::size_t pending = 0;  // the bytes of the share made last, still to be written
+    int current = 0;
+    for (int first = 0; first < bands || pending > 0;) {
+        // The next share: whole bands up to the buffer's size.
+        int last = first;
+        std::uint64_t triangles = 0;
+        while (last < bands &&
+               (triangles + counts[static_cast<std::size_t>(last)]) * kFacetBytes <= capacity) {
+            triangles += counts[static_cast<std::size_t>(last++)];
+        }
+        // Its halves by triangles.
+        int middle = first;
+        std::uint64_t before = 0;
+        while (middle < last &&
+               2 * (before + counts[static_cast<std::size_t>(middle)]) <= triangles)
+            before += counts[static_cast<std::size_t>(middle++)];
+        char* const out = buffers[current].get();
+        const char* const previous = buffers[1 - current].get();
+        auto writePrevious = [&] {
+            if (pending > 0) file.Write(previous, pending);
+        };
+        if (twoCores && triangles >= kThreadTriangles) {
+            SideBySide(
+                [&] {
+                    writePrevious();
+                    PutBands(surface, first, middle, out);
+                },
+                [&] { PutBands(surface, middle, last, out + before * kFacetBytes); });
+        } else {
+            writePrevious();
+            PutBands(surface, first, last, out);
+        }
+        pending = static_cast<std::size_t>(triangles * kFacetBytes);
+        current = 1 - current;
+        first = last;
+    }
+}
 
 }  // namespace
 
@@ -168,50 +364,22 @@ ExportOutcome WriteStlFile(const CTavrinEditorDoc& doc, const std::filesystem::p
             }
         }
         const Surface surface(std::move(samples), options.nSections);
-        for (int r = 0; r < surface.Bands(); ++r)
-            surface.Band(r, [&](const Triangle&) { ++count; });
+        // The count goes first into a binary file; each band's own count says
+        // where its facets go, so that two threads can fill one buffer.
+        const std::vector<std::uint32_t> counts = CountTriangles(surface);
+        for (const std::uint32_t n : counts) count += n;
         if (!options.bAscii && count > std::numeric_limits<std::uint32_t>::max()) {
             prompter.ShowMessage(text::kTooManyTriangles);
             return ExportOutcome::Refused;
         }
 
         CSafeFileWriter file(path, doc.ExportRules());
-        std::string out;
-        out.reserve(kFlushBytes + 4096);
-        auto flush = [&](bool always) {
-            if (always || out.size() >= kFlushBytes) {
-                file.Write(out.data(), out.size());
-                out.clear();
-            }
-        };
         if (options.bAscii) {
-            out += "solid " + options.strSolidName + "\n";
+            WriteText(file, surface, options.strSolidName);
         } else {
-            std::string header = "Orvanel " + options.strSolidName;
-            header.resize(80, '\0');
-            out += header;
-            const std::uint32_t n = static_cast<std::uint32_t>(count);
-            const char bytes[4] = {static_cast<char>(n), static_cast<char>(n >> 8),
-                                   static_cast<char>(n >> 16), static_cast<char>(n >> 24)};
-            out.append(bytes, 4);
+            WriteBinary(file, surface, counts, static_cast<std::uint32_t>(count),
+                        options.strSolidName);
         }
-        for (int r = 0; r < surface.Bands(); ++r) {
-            surface.Band(r, [&](const Triangle& t) {
-                if (options.bAscii) {
-                    PutText(out, "  facet normal ", t.normal);
-                    out += "    outer loop\n";
-                    for (const Vec3& v : t.v) PutText(out, "      vertex ", v);
-                    out += "    endloop\n  endfacet\n";
-                } else {
-                    PutVector(out, t.normal);
-                    for (const Vec3& v : t.v) PutVector(out, v);
-                    out.append(2, '\0');
-                }
-            });
-            flush(false);
-        }
-        if (options.bAscii) out += "endsolid " + options.strSolidName + "\n";
-        flush(true);
         file.Commit();
     } catch (const CFileException& e) {
         prompter.ShowError(text::kErrorSaving, e.Reason());

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "bench/bench_profiles.h"
 #include "export/stl_writer.h"
 #include "resources/strings.h"
 #include "tests/support/test_doubles.h"
@@ -275,6 +276,67 @@ TEST_F(StlWriterTest, RefusalsAndProfilesWithoutArea) {
         EXPECT_EQ(WriteStlFile(*g, dir / "none" / "x.stl", {}, prompter), ExportOutcome::Failed);
         EXPECT_EQ(prompter.Texts().back(), text::kErrorSaving);
     }
+}
+
+// FNV-1a: a file's bytes in one number.
+std::uint64_t Fingerprint(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+// The writer's bytes are pinned: slicers and mesh tools compare exports made
+// months apart, so a faster writer must write the very same file. The large
+// ring is split between threads; an odd number of sections and a unit size
+// other than 1 go through the other roads of the arithmetic.
+TEST_F(StlWriterTest, TheBytesWrittenStayTheSame) {
+    const struct {
+        const char* profile;  // an example, or "" for the 100-point ring
+        int sections, steps;
+        bool ascii;
+        double unitSize;
+        std::uint64_t size, fingerprint;
+    } cases[] = {
+        {"vase", 0, 0, false, 1.0, 189684, 0xb88ee50cd665d066ull},
+        {"bowl", 0, 0, false, 1.0, 117684, 0xcf147930a8703534ull},
+        {"ring", 0, 0, false, 1.0, 96084, 0xac44c508aa7f1a26ull},
+        {"vase", 0, 0, true, 1.0, 792466, 0xc26f9f9702137f67ull},
+        {"vase", 1439, 7, false, 1.0, 15972984, 0xa9228e220f5c200cull},
+        {"bowl", 3, 1, false, 1.0, 2784, 0x8a638db52e02facbull},
+        {"ring", 37, 3, false, 0.254, 88884, 0xac8d02b81edd91bull},
+        {"", 200, 40, false, 1.0, 80000084, 0x9071afa5528339faull},
+        {"", 37, 3, true, 1.0, 4633185, 0xcd187299604625b5ull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + " " + std::to_string(c.sections) + "x" +
+                     std::to_string(c.steps) + (c.ascii ? " text" : ""));
+        DocFixture g;
+        if (*c.profile) {
+            ASSERT_TRUE(g->OnOpenDocument(std::filesystem::path(ORVANEL_FIXTURES_DIR) /
+                                          "../../examples" / (std::string(c.profile) + ".lum")));
+        } else {
+            bench::LoadProfile(*g, 100, true);
+        }
+        StlOptions options = StlOptions::Of(*g);
+        if (c.sections != 0) options.nSections = c.sections, options.nSteps = c.steps;
+        options.bAscii = c.ascii;
+        options.dUnitSize = c.unitSize;
+        options.strSolidName = "pinned";
+        ASSERT_EQ(WriteStlFile(*g, dir / "pinned.stl", options, prompter), ExportOutcome::Written);
+        const auto bytes = ReadFileBytes(dir / "pinned.stl");
+        EXPECT_EQ(bytes.size(), c.size);
+        EXPECT_EQ(Fingerprint(bytes), c.fingerprint);
+    }
+}
+
+// A device that takes no byte: the export fails and says so.
+TEST_F(StlWriterTest, AFailedWriteOfALargeSolidIsReported) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    DocFixture g;
+    bench::LoadProfile(*g, 100, true);
+    EXPECT_EQ(WriteStlFile(*g, "/dev/full", {200, 40, false, "full"}, prompter),
+              ExportOutcome::Failed);
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{std::string(text::kErrorSaving)});
 }
 
 }  // namespace
