@@ -92,6 +92,7 @@ CommandState CommandRule(Command command, const CommandContext& c) {
         case Command::DeleteMenuPoint:
         case Command::MenuPointProperties:
         case Command::FlipNormals:
+        case Command::ResetView:
         case Command::Settings:
         case Command::Dimensions:
         case Command::ExportPov:

@@ -69,6 +69,7 @@ enum class Command : int {
     FlipNormals = 32789,
     ViewGridPlane = 32779,
     ToggleSmoothing = 32790,
+    ResetView = 32840,
     // Help.
     HelpContents = 32791,
     KeyboardHelp = 136,
