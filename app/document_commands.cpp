@@ -139,6 +139,7 @@ DocumentCommands::DocumentCommands(CTavrinEditorDoc& doc, CTavrinEditorView& edi
     });
     Handle(Command::ToggleGrid, [this] { m_editor.ToggleGrid(); });
     Handle(Command::ToggleSmoothing, [this] { m_preview.ToggleSmoothing(); });
+    Handle(Command::ResetView, [this] { m_preview.ResetView(); });
     Handle(Command::ViewGridPlane, [this] {
         m_preview.m_bShowGridPlane = !m_preview.m_bShowGridPlane;
         m_doc.RepaintPreview();

@@ -42,7 +42,7 @@ void CSettingPage::AddSwatch(int id, Colour* colour, int x, int y, int w, int h)
 CEditorSettingPage::CEditorSettingPage(wxWindow* book, const ColourChooser& chooser,
                                        const EditorSettingPageValues& values)
     : CSettingPage(book, chooser), m_values(values) {
-    const auto& [steps, grid, pen] = kEditorPageFields;
+    const auto& [steps, grid, pen, undo] = kEditorPageFields;
     AddLabel("Pen", 45, 10);
     AddLabel("Grid", 85, 10);
     AddLabel("Background", 115, 10);
@@ -56,11 +56,12 @@ CEditorSettingPage::CEditorSettingPage(wxWindow* book, const ColourChooser& choo
     AddField(grid, texts.at(grid.control), 80, 40);
     AddLabel("Curve steps", 15, 70, 40, 10, wxALIGN_RIGHT);
     AddField(steps, texts.at(steps.control), 60, 65);
+    AddLabel("Undo levels:", 95, 70, 40, 10, wxALIGN_RIGHT);
+    AddField(undo, texts.at(undo.control), 140, 65);
 }
 
 std::optional<FieldError> CEditorSettingPage::ReadFields() {
-    const auto& [steps, grid, pen] = kEditorPageFields;
-    return ReadEditorPage(FieldTextsOf(this, {steps, grid, pen}), m_values);
+    return ReadEditorPage(FieldTextsOf(this, kEditorPageFields), m_values);
 }
 
 CObjectPage::CObjectPage(wxWindow* book, const ColourChooser& chooser,

@@ -45,7 +45,8 @@ int RadioIndex(std::span<const int, 8> group, int control) {
 FieldTexts EditorPageTexts(const EditorSettingPageValues& v) {
     return {{kEditorPageFields[0].control, FormatIntField(v.m_nEditorSteps)},
             {kEditorPageFields[1].control, FormatIntField(v.m_nGridSize)},
-            {kEditorPageFields[2].control, FormatIntField(v.m_nPenSize)}};
+            {kEditorPageFields[2].control, FormatIntField(v.m_nPenSize)},
+            {kEditorPageFields[3].control, FormatIntField(v.m_nUndoLevels)}};
 }
 
 FieldTexts ObjectPageTexts(const ObjectPageValues& v) {
@@ -64,10 +65,12 @@ std::optional<FieldError> ReadEditorPage(const FieldTexts& texts, EditorSettingP
     const std::optional<int> steps = ReadIntRule(texts, kEditorPageFields[0], error);
     const std::optional<int> grid = ReadIntRule(texts, kEditorPageFields[1], error);
     const std::optional<int> pen = ReadIntRule(texts, kEditorPageFields[2], error);
+    const std::optional<int> undo = ReadIntRule(texts, kEditorPageFields[3], error);
     if (error) return error;
     values.m_nEditorSteps = *steps;
     values.m_nGridSize = *grid;
     values.m_nPenSize = *pen;
+    values.m_nUndoLevels = *undo;
     return std::nullopt;
 }
 

@@ -53,10 +53,11 @@ constexpr FieldRule IntField(int control, IntRange range, int spin) {
 
 // --- the fields of each page, in the order they are read when the page is left
 
-inline constexpr std::array<FieldRule, 3> kEditorPageFields{{
+inline constexpr std::array<FieldRule, 4> kEditorPageFields{{
     IntField(id::kEditorStepsField, kEditorStepsRange, id::kEditorStepsSpin),
     IntField(id::kGridSizeField, kGridSizeRange, id::kGridSizeSpin),
     IntField(id::kPenSizeField, kPenSizeRange, id::kPenSizeSpin),
+    IntField(id::kUndoLevelsField, kUndoLevelsRange, id::kUndoLevelsSpin),
 }};
 
 inline constexpr std::array<FieldRule, 3> kObjectPageFields{{

@@ -94,6 +94,7 @@ CommandState CommandRule(Command command, const CommandContext& c) {
         case Command::DeleteMenuPoint:
         case Command::MenuPointProperties:
         case Command::FlipNormals:
+        case Command::ResetView:
         case Command::Settings:
         case Command::Dimensions:
         case Command::SegmentedRings:
@@ -218,8 +219,8 @@ SettingSheetValues FillSettingSheet(const CTavrinEditorDoc& doc, const SettingsF
     const EditorLook editor = views.GetEditorLook();
     const PreviewLook preview = views.GetPreviewLook();
     SettingSheetValues values;
-    values.editor = {editor.pen,         editor.grid,     editor.background,
-                     doc.m_nEditorSteps, editor.gridSize, editor.penSize};
+    values.editor = {editor.pen,      editor.grid,    editor.background,  doc.m_nEditorSteps,
+                     editor.gridSize, editor.penSize, doc.GetUndoLevels()};
     values.object = {preview.object, doc.m_nPreviewSteps, doc.m_nSections, doc.m_fExtrusionHeight,
                      views.IsPreviewSmooth()};
     values.preview = {preview.background, preview.gridPlane,    preview.backLight,
@@ -236,6 +237,7 @@ void ApplySettingSheet(const SettingSheetValues& values, CTavrinEditorDoc& doc,
                          .penSize = e.m_nPenSize,
                          .gridSize = e.m_nGridSize});
     doc.m_nEditorSteps = e.m_nEditorSteps;
+    doc.SetUndoLevels(e.m_nUndoLevels);
     doc.m_nPreviewSteps = values.object.m_nPreviewSteps;
     doc.m_nSections = values.object.m_nSections;
     doc.m_fExtrusionHeight = values.object.m_fExtrusionHeight;

@@ -90,6 +90,7 @@ struct EditorSettingPageValues {
     int m_nEditorSteps = 0;
     int m_nGridSize = 0;
     int m_nPenSize = 0;
+    int m_nUndoLevels = 0;
     friend bool operator==(const EditorSettingPageValues&,
                            const EditorSettingPageValues&) = default;
 };
@@ -142,7 +143,7 @@ public:
 };
 
 SettingSheetValues FillSettingSheet(const CTavrinEditorDoc& doc, const SettingsFlowViews& views);
-// Copies the sheet back: the editor view, the document's four values, the
+// Copies the sheet back: the editor view, the document's five values, the
 // shading through the preview's own toggle when it changed, the preview's
 // other settings and its GL state; then both views update. No undo step, no
 // modified flag.

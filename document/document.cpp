@@ -59,6 +59,7 @@ void CTavrinEditorDoc::ReadStoredSettings() {
     const float height =
         ExtrusionHeightFromStored(m_settings.GetInt(kSection, kExtrusionHeight, 50000));
     m_fExtrusionHeight = kExtrusionHeightRange.Contains(height) ? height : 0.5f;
+    SetUndoLevels(GetIntInRange(m_settings, kSection, kUndoLevels, 4, kUndoLevelsRange));
     m_units = ReadUnitSystem(m_settings);
 }
 
@@ -70,6 +71,7 @@ void CTavrinEditorDoc::WriteStoredSettings() {
     m_settings.WriteInt(kSection, kPreviewSteps, m_nPreviewSteps);
     m_settings.WriteInt(kSection, kSections, m_nSections);
     m_settings.WriteInt(kSection, kExtrusionHeight, ExtrusionHeightToStored(m_fExtrusionHeight));
+    m_settings.WriteInt(kSection, kUndoLevels, GetUndoLevels());
     WriteUnitSystem(m_settings, m_units);
 }
 

@@ -200,6 +200,7 @@ inline constexpr std::string_view kEditorSteps = "EditorSteps";
 inline constexpr std::string_view kPreviewSteps = "PreviewSteps";
 inline constexpr std::string_view kSections = "Sections";
 inline constexpr std::string_view kExtrusionHeight = "ExtrusionHeight";
+inline constexpr std::string_view kUndoLevels = "UndoLevels";
 }  // namespace settings_keys
 
 // The extrusion height as it is stored: height x 100000, truncated, and

@@ -23,6 +23,7 @@ inline constexpr IntRange kEditorStepsRange{1, 20};
 inline constexpr IntRange kPreviewStepsRange{1, 40};
 inline constexpr IntRange kSectionsRange{3, 200};
 inline constexpr FloatRange kExtrusionHeightRange{0.001f, 20.0f};
+inline constexpr IntRange kUndoLevelsRange{1, 1000};
 // The editor view's.
 inline constexpr IntRange kPenSizeRange{1, 10};
 inline constexpr IntRange kGridSizeRange{3, 500};

@@ -2,10 +2,13 @@
 
 namespace orvanel {
 
+void CUndo::SetUndoLevels(int levels) { m_nUndoLevels = levels < 1 ? 1 : levels; }
+
 void CUndo::TrimUndoStates() {
     // Trimmed before the new state goes in, so the list never holds more
-    // than m_nUndoLevels + 1 states.
-    if (static_cast<long>(m_undoStates.size()) > m_nUndoLevels) m_undoStates.pop_back();
+    // than m_nUndoLevels + 1 states; after the depth was lowered that drops
+    // several of the oldest at once.
+    while (static_cast<long>(m_undoStates.size()) > m_nUndoLevels) m_undoStates.pop_back();
 }
 
 CMemFile CUndo::TakeSpareState() {

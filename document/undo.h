@@ -23,6 +23,11 @@ public:
     bool CanRedo() const { return !m_redoStates.empty(); }
     std::size_t UndoStateCount() const { return m_undoStates.size(); }
     std::size_t RedoStateCount() const { return m_redoStates.size(); }
+    // How many earlier states are kept besides the current one. A new depth
+    // applies from the next checkpoint, which drops the oldest states beyond
+    // it.
+    int GetUndoLevels() const { return static_cast<int>(m_nUndoLevels); }
+    void SetUndoLevels(int levels);
     // The newest snapshot, which is the current state.
     const CMemFile* CurrentState() const {
         return m_undoStates.empty() ? nullptr : &m_undoStates.front();

@@ -36,6 +36,21 @@ bool PreviewCamera::StepAway() {
     return true;
 }
 
+bool PreviewCamera::Wheel(int notches) {
+    if (notches == 0) return false;
+    return Drag(DragButtons::RightOnly, 0, -notches * kPixelsPerWheelNotch);
+}
+
+void PreviewCamera::Reset() { *this = PreviewCamera{.aspect = aspect}; }
+
+int WheelNotches::Add(int rotation, int delta) {
+    if (delta <= 0) return 0;
+    m_nRest += rotation;
+    const int notches = m_nRest / delta;
+    m_nRest -= notches * delta;
+    return notches;
+}
+
 void PreviewCamera::Resize(int width, int height) {
     if (height > 0) aspect = static_cast<double>(width) / height;
 }
@@ -53,6 +68,9 @@ PreviewKeyEffect PreviewCamera::PressKey(PreviewKey key) {
             return PreviewKeyEffect::ShowRotation;
         case PreviewKey::Down:
             return StepAway() ? PreviewKeyEffect::MovedAway : PreviewKeyEffect::Nothing;
+        case PreviewKey::Home:
+            Reset();
+            return PreviewKeyEffect::MovedAway;
         case PreviewKey::Other:
             break;
     }

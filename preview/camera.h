@@ -26,7 +26,7 @@ struct PreviewMouse {
 DragButtons DragButtonsOf(const PreviewMouse& mouse);
 
 // The preview's keys; the others are left to the main window's accelerators.
-enum class PreviewKey { Up, Down, Other };
+enum class PreviewKey { Up, Down, Home, Other };
 enum class PreviewKeyEffect {
     ShowRotation,  // show RotationText in a message box
     MovedAway,     // the eye moved: set the projection again and repaint
@@ -48,6 +48,9 @@ struct PreviewCamera {
     static constexpr float kPixelsPerUnit = 20.0f;
     static constexpr float kClosestEye = 0.01f;
     static constexpr float kFarthestKeyEye = 12.0f;
+    // One notch of the wheel zooms as far as a right-button drag of this many
+    // pixels.
+    static constexpr int kPixelsPerWheelNotch = 10;
 
     // A mouse move of (dx, dy) pixels while the view holds the capture.
     // Returns whether the projection must be set again.
@@ -55,11 +58,28 @@ struct PreviewCamera {
     // The Down key: the eye moves one unit away until it is 12 units off.
     // Returns whether anything moved.
     bool StepAway();
+    // Wheel notches: forward (positive) brings the eye closer, as a
+    // right-button drag upwards does. Returns whether the projection must be
+    // set again.
+    bool Wheel(int notches);
+    // Back to the view the preview starts with; the aspect stays the window's.
+    void Reset();
     // The view's new size; a zero height keeps the aspect.
     void Resize(int width, int height);
     // What the Up key shows.
     std::string RotationText() const;
     PreviewKeyEffect PressKey(PreviewKey key);
+};
+
+// Whole notches out of the wheel's rotations: a fine-grained wheel sends
+// parts of a notch, which add up until they make one.
+class WheelNotches {
+public:
+    // The rotation of one event and the rotation of one notch (> 0).
+    int Add(int rotation, int delta);
+
+private:
+    int m_nRest = 0;
 };
 
 // The aspect a view of that size starts with: 1 when it has no height.

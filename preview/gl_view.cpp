@@ -104,6 +104,7 @@ CGLView::CGLView(wxWindow* parent, CTavrinEditorDoc& doc, SettingsStore& setting
     Bind(wxEVT_MOTION, &CGLView::OnMotion, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CGLView::OnCaptureLost, this);
     Bind(wxEVT_KEY_DOWN, &CGLView::OnKeyDown, this);
+    Bind(wxEVT_MOUSEWHEEL, &CGLView::OnWheel, this);
 }
 
 CGLView::~CGLView() {
@@ -330,16 +331,18 @@ void CGLView::OnMotion(wxMouseEvent& event) {
 
 void CGLView::OnKeyDown(wxKeyEvent& event) {
     const int code = event.GetKeyCode();
+    // Home with a modifier stays the accelerators'.
+    const bool home = code == WXK_HOME && !event.HasAnyModifiers();
     const PreviewKey key = code == WXK_UP     ? PreviewKey::Up
                            : code == WXK_DOWN ? PreviewKey::Down
+                           : home             ? PreviewKey::Home
                                               : PreviewKey::Other;
     switch (m_camera.PressKey(key)) {
         case PreviewKeyEffect::ShowRotation:
             m_prompter.ShowMessage(m_camera.RotationText(), MessageIcon::None);
             break;
         case PreviewKeyEffect::MovedAway:
-            if (MakeCurrent()) SetProjection();
-            Refresh(false);
+            CameraMoved();
             break;
         case PreviewKeyEffect::Nothing:
             break;
@@ -347,6 +350,27 @@ void CGLView::OnKeyDown(wxKeyEvent& event) {
             event.Skip();  // left for the accelerators of the main window
             break;
     }
+}
+
+void CGLView::OnWheel(wxMouseEvent& event) {
+    // Only the vertical wheel zooms; a tilt or a sideways scroll is not ours.
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
+        event.Skip();
+        return;
+    }
+    if (m_camera.Wheel(m_wheel.Add(event.GetWheelRotation(), event.GetWheelDelta()))) {
+        CameraMoved();
+    }
+}
+
+void CGLView::ResetView() {
+    m_camera.Reset();
+    CameraMoved();
+}
+
+void CGLView::CameraMoved() {
+    if (MakeCurrent()) SetProjection();
+    Refresh(false);
 }
 
 std::optional<wxImage> CGLView::RenderImage(const wxSize& size) {

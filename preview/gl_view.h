@@ -36,6 +36,8 @@ public:
     void Repaint() override;
 
     void ToggleSmoothing();
+    // The camera back where the preview starts.
+    void ResetView();
     // New colours, light cells, shading and a recompiled grid plane.
     void ResetGLState();
 
@@ -81,6 +83,9 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    // After the camera moved: the projection set again, then a repaint.
+    void CameraMoved();
 
     CTavrinEditorDoc& m_doc;
     SettingsStore& m_settings;
@@ -90,6 +95,7 @@ private:
     bool m_bContextReady = false;
     bool m_bMeshPending = true;
     PreviewCamera m_camera;
+    WheelNotches m_wheel;
     wxSize m_client;     // logical units, as the mouse reports them
     PixelSize m_pixels;  // the framebuffer's pixels: more on a scaled display
     wxPoint m_ptLast{0, 0};

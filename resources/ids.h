@@ -72,6 +72,7 @@ enum class Command : int {
     FlipNormals = 32789,
     ViewGridPlane = 32779,
     ToggleSmoothing = 32790,
+    ResetView = 32840,
     // Help.
     HelpContents = 32791,
     KeyboardHelp = 136,
@@ -122,6 +123,8 @@ inline constexpr int kGridSizeField = 1026;
 inline constexpr int kGridSizeSpin = 1017;
 inline constexpr int kPenSizeField = 1066;
 inline constexpr int kPenSizeSpin = 1055;
+inline constexpr int kUndoLevelsField = 1090;
+inline constexpr int kUndoLevelsSpin = 1091;
 inline constexpr int kPenSwatch = 1038;
 inline constexpr int kGridSwatch = 1039;
 inline constexpr int kEditorBackgroundSwatch = 1035;

@@ -22,6 +22,16 @@ protected:
         Mouse(left ? wxEVT_LEFT_UP : wxEVT_RIGHT_UP, to, false, false);
         Pump();
     }
+    void Wheel(int rotation) {
+        wxMouseEvent e(wxEVT_MOUSEWHEEL);
+        e.SetPosition({100, 100});
+        e.m_wheelRotation = rotation;
+        e.m_wheelDelta = 120;
+        e.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+        e.SetEventObject(frame->PreviewView());
+        frame->PreviewView()->ProcessWindowEvent(e);
+        Pump();
+    }
     void Key(int code) {
         wxKeyEvent e(wxEVT_KEY_DOWN);
         e.m_keyCode = code;
@@ -56,6 +66,53 @@ TEST_F(PreviewInputTest, DownStepsAwayAndUpShowsTheRotation) {
     EXPECT_EQ(App().prompter.Entries()[0].text, "x=-94.22, y=0.00, z=0.00");
     EXPECT_EQ(App().prompter.Entries()[0].icon, MessageIcon::None);
     EXPECT_EQ(App().prompter.Entries()[0].caption, "Orvanel");
+}
+
+TEST_F(PreviewInputTest, TheWheelZoomsByTheStepOfARightDrag) {
+    Start(Example("vase.lum"));
+    PreviewCamera& camera = frame->PreviewView()->Camera();
+    const float step = PreviewCamera::kPixelsPerWheelNotch / PreviewCamera::kPixelsPerUnit;
+    Wheel(120);  // forward: closer
+    EXPECT_FLOAT_EQ(camera.eyeDistance, 4.0f - step);
+    EXPECT_FLOAT_EQ(camera.nearPlane, 2.8f - step);
+    EXPECT_FLOAT_EQ(camera.farPlane, 5.2f - step);
+    Wheel(-240);
+    EXPECT_FLOAT_EQ(camera.eyeDistance, 4.0f + step);
+    Wheel(60);  // half a notch does nothing yet
+    EXPECT_FLOAT_EQ(camera.eyeDistance, 4.0f + step);
+    Wheel(60);
+    EXPECT_FLOAT_EQ(camera.eyeDistance, 4.0f);
+}
+
+TEST_F(PreviewInputTest, ResetViewAndHomePutTheCameraBack) {
+    Start(Example("vase.lum"));
+    CGLView& preview = *frame->PreviewView();
+    PreviewCamera& camera = preview.Camera();
+    const PreviewCamera start = camera;
+    const auto moveAway = [&] {
+        Drag(true, {100, 100}, {150, 130}, 2);
+        Wheel(360);
+        Key(WXK_DOWN);
+        ASSERT_NE(camera.eyeDistance, start.eyeDistance);
+        ASSERT_NE(camera.rotY, start.rotY);
+    };
+    const auto expectStart = [&] {
+        EXPECT_FLOAT_EQ(camera.eyeDistance, start.eyeDistance);
+        EXPECT_FLOAT_EQ(camera.nearPlane, start.nearPlane);
+        EXPECT_FLOAT_EQ(camera.farPlane, start.farPlane);
+        EXPECT_FLOAT_EQ(camera.rotX, start.rotX);
+        EXPECT_FLOAT_EQ(camera.rotY, start.rotY);
+        EXPECT_DOUBLE_EQ(camera.aspect, start.aspect);
+    };
+    moveAway();
+    const int frames = preview.FramesShown();
+    ChooseFromMenus("vr");
+    ASSERT_TRUE(WaitFor([&] { return camera.eyeDistance == start.eyeDistance; }));
+    expectStart();
+    ASSERT_TRUE(WaitFor([&] { return preview.FramesShown() > frames; }));  // and repainted
+    moveAway();
+    Key(WXK_HOME);
+    expectStart();
 }
 
 TEST_F(PreviewInputTest, TurningChangesThePicture) {

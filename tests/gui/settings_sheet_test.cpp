@@ -23,7 +23,7 @@ constexpr Colour kRed = Rgb(255, 0, 0);
 
 SettingSheetValues FreshValues() {
     SettingSheetValues v;
-    v.editor = {0x000000, Rgb(0, 255, 128), 0xFFFFFF, 10, 10, 2};
+    v.editor = {0x000000, Rgb(0, 255, 128), 0xFFFFFF, 10, 10, 2, 4};
     v.object = {Rgb(231, 169, 24), 5, 12, 0.5f, true};
     v.preview = {Rgb(0, 0, 64), Rgb(128, 128, 128), Rgb(0, 0, 255), Rgb(255, 255, 255), 5, 2};
     return v;
@@ -128,6 +128,8 @@ TEST_F(SettingSheetTest, OkRefusesEveryValueOutOfItsRangeAndKeepsTheSheetOpen) {
         {kEditor, 1062, "21", "Enter an integer between 1 and 20."},
         {kEditor, 1062, "ten", "Enter an integer."},
         {kEditor, 1066, "", "Enter an integer."},
+        {kEditor, 1090, "0", "Enter an integer between 1 and 1000."},
+        {kEditor, 1090, "1001", "Enter an integer between 1 and 1000."},
         {kObject, 1051, "0", "Enter an integer between 1 and 40."},
         {kObject, 1051, "41", "Enter an integer between 1 and 40."},
         {kObject, 1030, "2", "Enter an integer between 3 and 200."},
@@ -201,6 +203,7 @@ TEST_F(SettingSheetTest, OkReturnsWhatEveryPageHolds) {
     SetText(1066, "5");
     SetText(1026, "20");
     SetText(1062, " 7 ");
+    SetText(1090, "50");
     sheet->GetBookCtrl()->SetSelection(kObject);
     Pump();
     ASSERT_EQ(sheet->GetBookCtrl()->GetSelection(), kObject);
@@ -223,6 +226,7 @@ TEST_F(SettingSheetTest, OkReturnsWhatEveryPageHolds) {
     expected.editor.m_nPenSize = 5;
     expected.editor.m_nGridSize = 20;
     expected.editor.m_nEditorSteps = 7;
+    expected.editor.m_nUndoLevels = 50;
     expected.object.m_nPreviewSteps = 40;
     expected.object.m_nSections = 3;
     expected.object.m_bSmooth = false;
@@ -262,6 +266,7 @@ TEST_F(SettingSheetTest, SpinArrowsStopAtTheEndsOfTheirRanges) {
         {kEditor, 1017, 1026, "4", false, "3"},
         {kEditor, 1057, 1062, "19", true, "20"},
         {kEditor, 1057, 1062, "2", false, "1"},
+        {kEditor, 1091, 1090, "999", true, "1000"},
         {kObject, 1049, 1051, "39", true, "40"},
         {kObject, 1049, 1051, "2", false, "1"},
         {kObject, 1023, 1030, "199", true, "200"},

@@ -84,6 +84,55 @@ TEST(CameraTest, TheKeysOfThePreview) {
     EXPECT_EQ(camera.PressKey(PreviewKey::Down), PreviewKeyEffect::Nothing);
 }
 
+TEST(CameraTest, AWheelNotchZoomsAsARightDragOfItsPixels) {
+    for (const int notches : {1, -1, 3}) {
+        SCOPED_TRACE(notches);
+        PreviewCamera wheeled;
+        PreviewCamera dragged;
+        EXPECT_TRUE(wheeled.Wheel(notches));
+        dragged.Drag(DragButtons::RightOnly, 0, -notches * PreviewCamera::kPixelsPerWheelNotch);
+        EXPECT_FLOAT_EQ(wheeled.eyeDistance, dragged.eyeDistance);
+        EXPECT_FLOAT_EQ(wheeled.nearPlane, dragged.nearPlane);
+        EXPECT_FLOAT_EQ(wheeled.farPlane, dragged.farPlane);
+        // Forward brings the eye closer.
+        EXPECT_EQ(wheeled.eyeDistance<4.0f, notches> 0);
+    }
+    PreviewCamera camera;
+    EXPECT_FALSE(camera.Wheel(0));
+    for (int i = 0; i < 100; ++i) camera.Wheel(1);
+    EXPECT_FLOAT_EQ(camera.eyeDistance, PreviewCamera::kClosestEye);
+}
+
+TEST(CameraTest, PartsOfANotchAddUpToWholeOnes) {
+    WheelNotches wheel;
+    EXPECT_EQ(wheel.Add(120, 120), 1);
+    EXPECT_EQ(wheel.Add(-240, 120), -2);
+    EXPECT_EQ(wheel.Add(40, 120), 0);
+    EXPECT_EQ(wheel.Add(40, 120), 0);
+    EXPECT_EQ(wheel.Add(40, 120), 1);
+    EXPECT_EQ(wheel.Add(-60, 120), 0);
+    EXPECT_EQ(wheel.Add(-60, 120), -1);
+    EXPECT_EQ(wheel.Add(120, 0), 0);  // a device that reports no notch size
+}
+
+TEST(CameraTest, ResetAndHomePutBackTheStartingCameraButKeepTheAspect) {
+    PreviewCamera camera;
+    camera.Resize(300, 200);
+    camera.Drag(DragButtons::LeftOnly, 50, -30);
+    camera.Wheel(2);
+    camera.StepAway();
+    EXPECT_EQ(camera.PressKey(PreviewKey::Home), PreviewKeyEffect::MovedAway);
+    EXPECT_DOUBLE_EQ(camera.aspect, 1.5);
+    EXPECT_FLOAT_EQ(camera.eyeDistance, 4.0f);
+    EXPECT_FLOAT_EQ(camera.nearPlane, 2.8f);
+    EXPECT_FLOAT_EQ(camera.farPlane, 5.2f);
+    EXPECT_FLOAT_EQ(camera.rotX, -94.22f);
+    EXPECT_FLOAT_EQ(camera.rotY, 0.0f);
+    camera.Wheel(-1);
+    camera.Reset();
+    EXPECT_FLOAT_EQ(camera.eyeDistance, 4.0f);
+}
+
 TEST(CameraTest, UpKeyText) {
     PreviewCamera camera;
     EXPECT_EQ(camera.RotationText(), "x=-94.22, y=0.00, z=0.00");

@@ -270,7 +270,7 @@ TEST_F(CommandsTest, TheSheetIsFilledFromTheViewsAndTheDocument) {
     EXPECT_FALSE(RunSettingsFlow(*f, views, sheet));
     EXPECT_EQ(sheet.title, "Settings...");
     const SettingSheetValues& v = sheet.shown;
-    EXPECT_EQ(v.editor, (EditorSettingPageValues{0x000000, 0x80FF00, 0xFFFFFF, 10, 10, 2}));
+    EXPECT_EQ(v.editor, (EditorSettingPageValues{0x000000, 0x80FF00, 0xFFFFFF, 10, 10, 2, 4}));
     EXPECT_EQ(v.object, (ObjectPageValues{0x808080, 5, 24, 1.25f, false}));
     EXPECT_EQ(v.preview, (PreviewPageValues{0x404040, 0x00FF00, 0x0000FF, 0xFFFFFF, 5, 2}));
 }
@@ -301,6 +301,7 @@ TEST_F(CommandsTest, OkCopiesBackInOrderAndTogglesTheShadingOnlyWhenItChanged) {
             v.editor.m_clrPen = 0x0000FF;
             v.editor.m_nPenSize = 4;
             v.editor.m_nEditorSteps = 20;
+            v.editor.m_nUndoLevels = 9;
             v.object.m_nSections = 100;
             v.object.m_nPreviewSteps = 40;
             v.object.m_clrObject = 0x123456;
@@ -325,6 +326,7 @@ TEST_F(CommandsTest, OkCopiesBackInOrderAndTogglesTheShadingOnlyWhenItChanged) {
         EXPECT_EQ(views.preview.object, 0x123456u);
         EXPECT_EQ(views.preview.frontLightPos, 0);
         EXPECT_EQ(f->m_nEditorSteps, 20);
+        EXPECT_EQ(f->GetUndoLevels(), 9);
         EXPECT_EQ(f->m_nPreviewSteps, 40);
         EXPECT_EQ(f->m_nSections, 100);
         EXPECT_EQ(f.view.updates, updates + 1);

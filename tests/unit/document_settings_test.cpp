@@ -29,6 +29,7 @@ TEST(DocumentSettingsTest, DefaultsAreReadAndWrittenBack) {
     EXPECT_EQ(store.GetInt(kSection, kPreviewSteps, -1), 5);
     EXPECT_EQ(store.GetInt(kSection, kSections, -1), 24);
     EXPECT_EQ(store.GetInt(kSection, kExtrusionHeight, -1), 50000);
+    EXPECT_EQ(store.GetInt(kSection, kUndoLevels, -1), 4);
 }
 
 TEST(DocumentSettingsTest, ExtrusionHeightConversion) {

@@ -1,6 +1,7 @@
 // Undo and redo by whole-document snapshots.
 #include <gtest/gtest.h>
 
+#include "tests/support/test_doubles.h"
 #include "tests/unit/test_support.h"
 
 namespace orvanel::test {
@@ -31,6 +32,65 @@ TEST_F(UndoTest, KeepsFiveStatesSoFourStepsUndo) {
         EXPECT_EQ(Points(), expected);
     }
     EXPECT_FALSE(doc.CanRedo());
+}
+
+TEST(UndoDepthTest, EachDepthUndoesThatManyStepsAndNoMore) {
+    for (const int levels : {0, 1, 50}) {  // 0: never set, the stored default of four
+        SCOPED_TRACE(levels);
+        DocFixture f;
+        if (levels != 0) f->SetUndoLevels(levels);
+        const int depth = levels != 0 ? levels : 4;
+        EXPECT_EQ(f->GetUndoLevels(), depth);
+        const int edits = depth + 3;
+        for (int i = 0; i < edits; ++i) f->AppendPoint(i, i);
+        EXPECT_EQ(f->UndoStateCount(), static_cast<std::size_t>(depth + 1));
+        for (int i = 0; i < depth; ++i) {
+            ASSERT_TRUE(f->CanUndo());
+            f->OnEditUndo();
+        }
+        EXPECT_FALSE(f->CanUndo());
+        EXPECT_EQ(f->GetPointCount(), edits - depth);
+        for (int i = 0; i < depth; ++i) f->OnEditRedo();
+        EXPECT_EQ(f->GetPointCount(), edits);
+    }
+}
+
+TEST(UndoDepthTest, LoweringTakesEffectAtTheNextStepAndDropsTheOldest) {
+    DocFixture f;
+    f->SetUndoLevels(50);
+    for (int i = 0; i < 10; ++i) f->AppendPoint(i, i);
+    f->SetUndoLevels(2);
+    EXPECT_EQ(f->UndoStateCount(), 11u);  // nothing is lost before the next step
+    f->AppendPoint(10, 10);
+    EXPECT_EQ(f->UndoStateCount(), 3u);
+    f->OnEditUndo();
+    f->OnEditUndo();
+    EXPECT_FALSE(f->CanUndo());
+    EXPECT_EQ(f->GetPointCount(), 9);  // the newest two steps were kept
+    f->OnEditRedo();
+    f->OnEditRedo();
+    EXPECT_EQ(f->GetPointCount(), 11);
+    f->SetUndoLevels(6);
+    for (int i = 0; i < 8; ++i) f->AppendPoint(20 + i, 0);
+    EXPECT_EQ(f->UndoStateCount(), 7u);
+}
+
+TEST(UndoDepthTest, TheStoredDepthIsReadInItsRangeAndWrittenBack) {
+    using namespace settings_keys;
+    const struct {
+        const char* stored;
+        int levels;
+    } cases[] = {{"1", 1}, {"1000", 1000}, {"0", 4}, {"1001", 4}, {"junk", 4}};
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        RecordingPrompter prompter;
+        store.WriteString(kSection, kUndoLevels, c.stored);
+        {
+            CTavrinEditorDoc doc(store, prompter);
+            EXPECT_EQ(doc.GetUndoLevels(), c.levels) << c.stored;
+        }
+        EXPECT_EQ(store.GetInt(kSection, kUndoLevels, -1), c.levels) << c.stored;
+    }
 }
 
 TEST_F(UndoTest, ANewEditForgetsWhatWasUndone) {

@@ -88,6 +88,7 @@ EditorSettingPageValues EditorPage() {
     v.m_nEditorSteps = 10;
     v.m_nGridSize = 10;
     v.m_nPenSize = 2;
+    v.m_nUndoLevels = 4;
     return v;
 }
 
@@ -112,6 +113,8 @@ TEST(SettingsPageTest, EveryOutOfRangeValueIsRefusedWithItsBounds) {
         {1062, "0", "Enter an integer between 1 and 20."},
         {1062, "21", "Enter an integer between 1 and 20."},
         {1062, "ten", "Enter an integer."},
+        {1090, "0", "Enter an integer between 1 and 1000."},
+        {1090, "1001", "Enter an integer between 1 and 1000."},
     };
     for (const auto& c : editor) {
         FieldTexts texts = EditorPageTexts(EditorPage());
@@ -152,9 +155,10 @@ TEST(SettingsPageTest, TheFieldsAreReadInTheirOrderAndTheFirstRefusalWins) {
 }
 
 TEST(SettingsPageTest, ValidTextsAreTakenAndTheSpinRangesMatchTheFields) {
-    FieldTexts texts = {{1062, "20"}, {1026, "3"}, {1066, " 10"}};
+    FieldTexts texts = {{1062, "20"}, {1026, "3"}, {1066, " 10"}, {1090, "1000"}};
     EditorSettingPageValues editor = EditorPage();
     EXPECT_EQ(ReadEditorPage(texts, editor), std::nullopt);
+    EXPECT_EQ(editor.m_nUndoLevels, 1000);
     EXPECT_EQ(editor.m_nEditorSteps, 20);
     EXPECT_EQ(editor.m_nGridSize, 3);
     EXPECT_EQ(editor.m_nPenSize, 10);
